@@ -1,0 +1,140 @@
+// The game engine: the whole state of a game and one operation for each event
+// of the main window. It reaches the window only through Vista; randomness and
+// event pumping are passed in, so a test can script every draw and run other
+// operations from inside a search.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/Tablero.h"
+#include "engine/Vista.h"
+#include "runtime/Aleatorio.h"
+
+namespace olvenca {
+
+// Runs the window's pending events; the two searches call it at every attempt.
+class BombaDeEventos {
+public:
+    virtual ~BombaDeEventos() = default;
+    virtual void ProcesarEventos() = 0;
+};
+
+// The pump of the running program: the runtime's ProcesarEventos.
+class BombaDelPrograma final : public BombaDeEventos {
+public:
+    void ProcesarEventos() override;
+};
+
+// A cell the computer fired at.
+struct Tiro {
+    std::uint8_t fila = 0;
+    std::uint8_t columna = 0;
+};
+
+// Every computer shot of a game is kept, one per cell at most: entries
+// 1..100, entry 0 never written.
+inline constexpr int kEntradasHistorial = kCeldas + 1;
+
+struct EstadoPartida {
+    std::int16_t tamanoBarco = 0;
+    Tablero tableroJugador;
+    std::uint8_t barcosPuestos = 0;
+    Tablero tableroMaquina;
+    std::uint8_t turno = 0;  // 7: the player may fire; 0: not
+    std::uint8_t pasoMaquina = 0;
+    std::uint8_t tirosMaquina = 0;
+    std::array<Tiro, kEntradasHistorial> historialTiros{};
+    std::uint8_t aciertosMaquina = 0;
+    std::uint8_t aciertosJugador = 0;
+    bool finDelJuego = false;
+    std::array<std::uint8_t, 4> golpesEnMaquina{};  // sizes 2..5 at [size - 2]
+    std::array<std::uint8_t, 4> golpesEnJugador{};  // sizes 2..5 at [size - 2]
+    bool cazando = false;
+    std::int16_t ultimaFila = 0;
+    std::int16_t ultimaColumna = 0;
+    std::int16_t fallosCazando = 0;
+
+    // The engine's copy of what the window shows.
+    std::array<Celda, kCeldas> grillaMaquina{};
+    std::array<Celda, kCeldas> grillaJugador{};
+    std::array<bool, 5> opcionHabilitada{true, true, true, true, true};  // option n at [n - 1]
+    std::array<bool, 5> opcionElegida{true, false, false, false, false};
+    std::array<bool, 2> casillaHabilitada{true, true};  // [Horizontal], [VerTamanos]
+    std::string textoEstado;
+    std::string textoMensajes;
+    std::array<bool, 2> relojActivo{false, false};  // [Timer1], [Timer2]
+
+    // The computer's fleet of the current game stands complete.
+    bool flotaMaquinaUbicada = false;
+};
+
+class Partida {
+public:
+    // @pre the three objects outlive the Partida.
+    Partida(Vista& vista, FuenteAleatoria& azar, BombaDeEventos& eventos);
+
+    Partida(const Partida&) = delete;
+    Partida& operator=(const Partida&) = delete;
+
+    // The window is loaded.
+    void Cargar();
+    // Option button n (1..5) chosen by the user.
+    void ElegirTamano(int n);
+    // Cell indice of the right-hand grid clicked.
+    void UbicarBarco(int indice);
+    // Cell indice of the left-hand grid clicked.
+    void Disparar(int indice);
+    // Tick of Timer1.
+    void EsperarFlota();
+    // Tick of Timer2.
+    void TurnoMaquina();
+    // "Reiniciar": abandons the game in progress, in any state.
+    void Reiniciar();
+    // "Salir" or the window closed.
+    void Salir();
+    // "Mis barcos" clicked.
+    void MostrarMenuTrucos();
+    // The menu "Trucos" chosen.
+    void PedirClave();
+    // "enter" clicked.
+    void RevelarFlota();
+
+    const EstadoPartida& Estado() const { return e_; }
+
+private:
+    // Makes option K the chosen one, as the user's click on it would.
+    void ElegirOpcion(int k);
+    void PonerCeldaGrilla(Grilla grilla, int indice, std::string texto, ColorCelda color);
+    void PonerEstado(std::string texto);
+    void PonerMensaje(std::string texto);
+    void PonerReloj(Reloj reloj, bool activo);
+    void PonerCasilla(Casilla casilla, bool habilitada);
+
+    bool ColocarBarcoJugador(int fila, int columna, bool horizontal);
+    void PasarEleccion(int n);
+
+    // False when a new game abandoned the placement halfway.
+    bool UbicarFlotaMaquina();
+    // False when a new game abandoned the shot during its search.
+    bool DispararMaquina();
+    // Picks the computer's target; false when abandoned or when no cell is left.
+    bool ElegirBlanco(int& fila, int& columna);
+    bool YaDisparado(int fila, int columna) const;
+    bool CazaSinSalida() const;
+    int Sortear(double escala);
+
+    Vista& vista_;
+    FuenteAleatoria& azar_;
+    BombaDeEventos& eventos_;
+    EstadoPartida e_;
+
+    // Re-entrancy through ProcesarEventos: each search runs at most once at a
+    // time, and a new game abandons any search it interrupts.
+    std::uint64_t numeroPartida_ = 0;
+    bool ubicandoFlota_ = false;
+    bool buscandoBlanco_ = false;
+};
+
+}  // namespace olvenca

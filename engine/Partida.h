@@ -16,14 +16,14 @@ namespace olvenca {
 
 // Runs the window's pending events; the two searches call it at every attempt.
 class BombaDeEventos {
-public:
+  public:
     virtual ~BombaDeEventos() = default;
     virtual void ProcesarEventos() = 0;
 };
 
 // The pump of the running program: the runtime's ProcesarEventos.
 class BombaDelPrograma final : public BombaDeEventos {
-public:
+  public:
     void ProcesarEventos() override;
 };
 
@@ -71,7 +71,7 @@ struct EstadoPartida {
 };
 
 class Partida {
-public:
+  public:
     // @pre the three objects outlive the Partida.
     Partida(Vista& vista, FuenteAleatoria& azar, BombaDeEventos& eventos);
 
@@ -103,7 +103,7 @@ public:
 
     const EstadoPartida& Estado() const { return e_; }
 
-private:
+  private:
     // Makes option K the chosen one, as the user's click on it would.
     void ElegirOpcion(int k);
     void PonerCeldaGrilla(Grilla grilla, int indice, std::string texto, ColorCelda color);
@@ -112,6 +112,7 @@ private:
     void PonerReloj(Reloj reloj, bool activo);
     void PonerCasilla(Casilla casilla, bool habilitada);
 
+    // Places a ship of tamanoBarco at (fila, columna), or says why not.
     bool ColocarBarcoJugador(int fila, int columna, bool horizontal);
     void PasarEleccion(int n);
 
@@ -119,8 +120,9 @@ private:
     bool UbicarFlotaMaquina();
     // False when a new game abandoned the shot during its search.
     bool DispararMaquina();
-    // Picks the computer's target; false when abandoned or when no cell is left.
-    bool ElegirBlanco(int& fila, int& columna);
+    enum class Busqueda { Elegido, Abandonada, SinBlanco };
+    // Picks the computer's target: a cell not fired at in this game.
+    Busqueda ElegirBlanco(int& fila, int& columna);
     bool YaDisparado(int fila, int columna) const;
     bool CazaSinSalida() const;
     int Sortear(double escala);

@@ -5,7 +5,9 @@ namespace olvenca {
 namespace {
 const std::string kVacio;
 
-bool EnRango(int valor, int desde, int hasta) { return valor >= desde && valor <= hasta; }
+bool EnRango(int valor, int desde, int hasta) {
+    return valor >= desde && valor <= hasta;
+}
 }  // namespace
 
 const std::string& Tablero::Leer(int fila, int columna) const {

@@ -8,11 +8,11 @@
 
 namespace olvenca {
 
-inline constexpr int kLado = 10;      // rows and columns of the playing area
-inline constexpr int kCeldas = 100;   // cells of a grid: index = fila * 10 + columna
+inline constexpr int kLado = 10;     // rows and columns of the playing area
+inline constexpr int kCeldas = 100;  // cells of a grid: index = fila * 10 + columna
 
 class Tablero {
-public:
+  public:
     // The text at (fila, columna); empty for water and for anything outside -1..10.
     const std::string& Leer(int fila, int columna) const;
 
@@ -23,7 +23,7 @@ public:
     // Empties the playing area.
     void Vaciar();
 
-private:
+  private:
     static constexpr int kAncho = kLado + 2;
     static int Posicion(int fila, int columna) { return (fila + 1) * kAncho + (columna + 1); }
 

@@ -38,7 +38,7 @@ enum class Casilla { Horizontal, VerTamanos, DificultadAlta };
 enum class Reloj { Timer1, Timer2 };
 
 class Vista {
-public:
+  public:
     virtual ~Vista() = default;
 
     virtual void PonerCelda(Grilla grilla, int indice, std::string texto, ColorCelda color) = 0;

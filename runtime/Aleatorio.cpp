@@ -19,6 +19,8 @@ double AleatorioDelSistema::Aleatorio() {
     return static_cast<double>(generador_() >> 11) * 0x1.0p-53;
 }
 
-void AleatorioDelSistema::Sembrar(std::uint64_t semilla) { generador_.seed(semilla); }
+void AleatorioDelSistema::Sembrar(std::uint64_t semilla) {
+    generador_.seed(semilla);
+}
 
 }  // namespace olvenca

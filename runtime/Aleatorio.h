@@ -9,7 +9,7 @@ namespace olvenca {
 // A source of uniform reals in [0, 1). The engine takes one by reference, so a
 // test can script every value it draws.
 class FuenteAleatoria {
-public:
+  public:
     virtual ~FuenteAleatoria() = default;
     // Seeds the sequence from the time of day, so each run plays differently.
     virtual void SembrarAleatorio() = 0;
@@ -20,14 +20,14 @@ public:
 // The program's own sequence: a Mersenne twister seeded from the seconds since
 // midnight (with their fraction).
 class AleatorioDelSistema final : public FuenteAleatoria {
-public:
+  public:
     void SembrarAleatorio() override;
     double Aleatorio() override;
 
     // Seeds with a fixed value; for reproducible runs of tools and benchmarks.
     void Sembrar(std::uint64_t semilla);
 
-private:
+  private:
     std::mt19937_64 generador_{};
 };
 

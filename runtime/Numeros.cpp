@@ -13,8 +13,12 @@ int Redondear(double x) {
 
 namespace {
 
-bool EsDigito(char c) { return c >= '0' && c <= '9'; }
-bool EsBlanco(char c) { return c == ' ' || c == '\t'; }
+bool EsDigito(char c) {
+    return c >= '0' && c <= '9';
+}
+bool EsBlanco(char c) {
+    return c == ' ' || c == '\t';
+}
 
 }  // namespace
 
@@ -47,8 +51,8 @@ double ValorNumerico(std::string_view texto) {
 
     double valor = 0.0;
     const std::string_view numero = texto.substr(inicio, i - inicio);
-    const auto resultado =
-        std::from_chars(numero.data(), numero.data() + numero.size(), valor, std::chars_format::fixed);
+    const auto resultado = std::from_chars(numero.data(), numero.data() + numero.size(), valor,
+                                           std::chars_format::fixed);
     if (resultado.ec == std::errc::result_out_of_range) {
         // Only an absurdly long run of digits gets here: a non-zero whole part
         // overflows, a fraction alone underflows.
@@ -63,6 +67,8 @@ std::string TextoConEspacio(int n) {
     return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
 }
 
-std::string TextoSinEspacio(int n) { return std::to_string(n); }
+std::string TextoSinEspacio(int n) {
+    return std::to_string(n);
+}
 
 }  // namespace olvenca

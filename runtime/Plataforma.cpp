@@ -6,7 +6,9 @@ namespace {
 ServiciosDeVentanas* instalados = nullptr;
 }  // namespace
 
-void InstalarServiciosDeVentanas(ServiciosDeVentanas* servicios) { instalados = servicios; }
+void InstalarServiciosDeVentanas(ServiciosDeVentanas* servicios) {
+    instalados = servicios;
+}
 
 void ProcesarEventos() {
     if (instalados != nullptr) {

@@ -18,7 +18,7 @@ enum class EstiloMensaje : int {
 };
 
 class ServiciosDeVentanas {
-public:
+  public:
     virtual ~ServiciosDeVentanas() = default;
     // Runs every pending window event, each handler to its end, then returns.
     virtual void ProcesarEventos() = 0;

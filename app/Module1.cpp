@@ -1,0 +1,17 @@
+#include "app/Module1.h"
+
+#include "ui/frmSplash.h"
+
+namespace olvenca::Module1 {
+
+std::unique_ptr<ui::Form1> Main(ui::Despacho& despacho) {
+    std::unique_ptr<ui::Form1> form1;
+    ui::frmSplash splash([&] {
+        form1 = std::make_unique<ui::Form1>(despacho, ui::FabricaDelPrograma());
+        form1->show();
+    });
+    splash.exec();
+    return form1;
+}
+
+}  // namespace olvenca::Module1

@@ -1,0 +1,39 @@
+// What a click is in these windows: a press and a release of the left button
+// over the control. The second press of a double click raises no click, so a
+// double click is one shot or one placement.
+#pragma once
+
+#include <QLabel>
+#include <QObject>
+
+namespace olvenca::ui {
+
+// A label with a click event.
+class EtiquetaClic : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+
+  signals:
+    void clic();
+
+  protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    // QWidget's default treats the double click as one more press.
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+  private:
+    bool presionada_ = false;
+};
+
+// Swallows the double-click event of the buttons it is installed on. Without
+// it, Qt delivers a double click to a button as a second press, and the
+// following release clicks it a second time.
+class SinDobleClic final : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+};
+
+}  // namespace olvenca::ui

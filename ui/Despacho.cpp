@@ -1,0 +1,81 @@
+#include "ui/Despacho.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+namespace olvenca::ui {
+
+namespace {
+
+QMessageBox::Icon Icono(EstiloMensaje estilo) {
+    switch (estilo) {
+        case EstiloMensaje::MbIconError:
+            return QMessageBox::Critical;
+        case EstiloMensaje::MbIconWarning:
+            return QMessageBox::Warning;
+        case EstiloMensaje::MbIconInformation:
+            return QMessageBox::Information;
+        case EstiloMensaje::MbOk:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void Despacho::Usuario(const std::function<void()>& accion) {
+    if (terminado_) {
+        return;
+    }
+    Ejecutar(accion);
+}
+
+void Despacho::Reloj(const std::function<void()>& accion) {
+    if (terminado_ || cuadrosAbiertos_ > 0 || operacionesEnCurso_ > 0) {
+        return;
+    }
+    Ejecutar(accion);
+}
+
+void Despacho::Ejecutar(const std::function<void()>& accion) {
+    ++operacionesEnCurso_;
+    accion();
+    --operacionesEnCurso_;
+}
+
+void Despacho::ProcesarEventos() {
+    if (terminado_) {
+        return;
+    }
+    QCoreApplication::processEvents();
+}
+
+void Despacho::CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
+                             const std::string& titulo) {
+    if (terminado_) {
+        return;
+    }
+    QMessageBox cuadro(Icono(estilo), QString::fromStdString(titulo), QString::fromStdString(texto),
+                       QMessageBox::Ok, QApplication::activeWindow());
+    // The only button is also the escape button: Esc and the close box close it.
+    cuadro.setEscapeButton(QMessageBox::Ok);
+    cuadro.setWindowModality(Qt::ApplicationModal);
+    ++cuadrosAbiertos_;
+    cuadro.exec();
+    --cuadrosAbiertos_;
+}
+
+void Despacho::FinPrograma() {
+    if (terminado_) {
+        return;
+    }
+    terminado_ = true;
+    for (QWidget* ventana : QApplication::topLevelWidgets()) {
+        ventana->hide();
+    }
+    QCoreApplication::exit(0);
+}
+
+}  // namespace olvenca::ui

@@ -1,0 +1,478 @@
+#include "ui/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/Ayuda.h"
+#include "ui/Clic.h"
+#include "ui/Colores.h"
+#include "ui/Despacho.h"
+#include "ui/Fuentes.h"
+#include "ui/Medidas.h"
+#include "ui/Recursos.h"
+#include "ui/Sitio.h"
+
+namespace olvenca::ui {
+
+namespace {
+
+constexpr int kIntervaloRelojes = 1000;  // ms, Timer1 and Timer2
+
+// The client area below the menu bar, in twips.
+constexpr int kAnchoCliente = 10650;
+constexpr int kAltoCliente = 9555;
+
+// The grids: cells step by 360 twips and are 375 wide, so neighbours overlap by
+// one pixel and their borders draw one ruled grid.
+constexpr int kPasoCelda = 360;
+constexpr int kLadoCelda = 375;
+constexpr int kXGrillaMaquina = 360;
+constexpr int kXGrillaJugador = 4680;
+constexpr int kYGrillas = 3480;
+
+void Colorear(QWidget* control, std::uint32_t texto, std::uint32_t fondo) {
+    QPalette paleta = control->palette();
+    paleta.setColor(QPalette::WindowText, ColorDePlataforma(texto));
+    paleta.setColor(QPalette::Window, ColorDePlataforma(fondo));
+    control->setPalette(paleta);
+    control->setAutoFillBackground(true);
+}
+
+void ColorearFondo(QWidget* control, std::uint32_t fondo) {
+    QPalette paleta = control->palette();
+    paleta.setColor(QPalette::Window, ColorDePlataforma(fondo));
+    control->setPalette(paleta);
+}
+
+template <typename Control>
+Control* Poner(Control* control, const char* nombre, QRect lugar) {
+    control->setObjectName(QString::fromLatin1(nombre));
+    control->setGeometry(lugar);
+    return control;
+}
+
+// A line of the form, one pixel wide, from (x1, y1) to (x2, y2) in twips;
+// horizontal or vertical.
+QWidget* Linea(QWidget* padre, const char* nombre, int x1, int y1, int x2, int y2) {
+    auto* linea = new QWidget(padre);
+    const int izquierda = Pixeles(std::min(x1, x2));
+    const int arriba = Pixeles(std::min(y1, y2));
+    const int ancho = Pixeles(std::abs(x2 - x1)) + 1;
+    const int alto = Pixeles(std::abs(y2 - y1)) + 1;
+    Poner(linea, nombre, QRect(izquierda, arriba, ancho, alto));
+    Colorear(linea, colores::kTextoVentana, colores::kTextoVentana);
+    linea->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return linea;
+}
+
+// A check box's text wraps at word boundaries where it is wider than the box,
+// as a label's does; Qt's check box draws one line per line break. The
+// accessible name keeps the text in one line.
+void PartirTexto(QAbstractButton* boton) {
+    const QString texto = boton->text();
+    QStyleOptionButton opcion;
+    opcion.initFrom(boton);
+    const int indicador =
+        boton->style()->pixelMetric(QStyle::PM_IndicatorWidth, &opcion, boton) +
+        boton->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcion, boton);
+    const int ancho = boton->width() - indicador;
+    const QFontMetrics medidas(boton->font());
+    if (medidas.horizontalAdvance(texto) <= ancho) {
+        return;
+    }
+    QString partido;
+    QString linea;
+    for (const QString& palabra : texto.split(QLatin1Char(' '))) {
+        const QString probada = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (!linea.isEmpty() && medidas.horizontalAdvance(probada) > ancho) {
+            partido += linea + QLatin1Char('\n');
+            linea = palabra;
+        } else {
+            linea = probada;
+        }
+    }
+    boton->setText(partido + linea);
+    boton->setAccessibleName(texto);
+}
+
+QString Texto(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
+
+}  // namespace
+
+Form1::Form1(Despacho& despacho, const FabricaDeJuego& fabrica) : despacho_(despacho) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Olvenca"));
+    setWindowIcon(IconoDelPrograma());
+    setFont(Fuente(fuentes::kDialogo, fuentes::kPuntosDialogo));
+
+    CrearControles();
+    CrearGrillas();
+    CrearMenus();
+
+    // Fixed single border: the window keeps the size of menu bar plus client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    timer1_.setInterval(kIntervaloRelojes);
+    timer2_.setInterval(kIntervaloRelojes);
+    Conectar();
+
+    juego_ = fabrica(*this);
+    juego_->Cargar();
+}
+
+Form1::~Form1() = default;
+
+void Form1::CrearControles() {
+    fondo_ = new QWidget(this);
+    fondo_->setObjectName(QStringLiteral("cliente"));
+    fondo_->setFixedSize(Pixeles(kAnchoCliente), Pixeles(kAltoCliente));
+    Colorear(fondo_, colores::kTextoVentana, colores::kAzul);
+    setCentralWidget(fondo_);
+
+    picture1_ = Poner(new QLabel(fondo_), "Picture1", RectTwips(240, 240, 3615, 2055));
+    picture1_->setPalette(QApplication::palette());  // the 3D border in the desktop's colours
+    picture1_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture1_->setPixmap(QPixmap(QString::fromLatin1(recursos::kTitulo)));
+    picture1_->setFocusPolicy(Qt::StrongFocus);
+
+    const auto etiqueta = [this](const char* nombre, QRect lugar, std::uint32_t texto,
+                                 const QFont& fuente) {
+        auto* control = Poner(new QLabel(fondo_), nombre, lugar);
+        Colorear(control, texto, colores::kAzul);
+        control->setFont(fuente);
+        control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        control->setWordWrap(true);
+        return control;
+    };
+    lblEstado_ = etiqueta("lblEstado", RectTwips(3960, 480, 4815, 375), colores::kNaranjaClaro,
+                          Fuente(fuentes::kComicSans, 9));
+    lblMensajes_ = etiqueta("lblMensajes", RectTwips(3960, 1200, 2295, 375), colores::kGrisClaro,
+                            Fuente(fuentes::kTahoma, 9));
+
+    text1_ = Poner(new QLineEdit(fondo_), "Text1", RectTwips(7080, 1440, 1335, 375));
+    text1_->hide();
+    command1_ = Poner(new QPushButton(QStringLiteral("enter"), fondo_), "Command1",
+                      RectTwips(7080, 1920, 1335, 255));
+    command1_->hide();
+
+    const QFont technical = Fuente(fuentes::kTechnical, 27.75, false, true);
+    label4_ = Poner(new EtiquetaClic(QStringLiteral("Mis barcos"), fondo_), "Label4",
+                    RectTwips(600, 2400, 2775, 615));
+    Colorear(label4_, colores::kAmarilloClaro, colores::kAzul);
+    label4_->setFont(technical);
+    label4_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label5_ =
+        etiqueta("Label5", RectTwips(5760, 2400, 2655, 615), colores::kAmarilloClaro, technical);
+    label5_->setText(QStringLiteral("Tus barcos"));
+
+    const auto casilla = [this](const char* nombre, const QString& texto, QRect lugar) {
+        auto* control = Poner(new QCheckBox(texto, fondo_), nombre, lugar);
+        Colorear(control, colores::kTextoResaltado, colores::kAzul);
+        control->setBackgroundRole(QPalette::Window);  // a button's own role is Button
+        PartirTexto(control);
+        return control;
+    };
+    check1_ = casilla("Check1", QStringLiteral("Horizontal"), RectTwips(8400, 3600, 1095, 255));
+    check1_->setChecked(true);
+    check2_ = casilla("Check2", QStringLiteral("Ver tamaño de los barcos tocados"),
+                      RectTwips(8400, 3960, 2175, 375));
+    chkDificultad_ = casilla("chkDificultad", QStringLiteral("Nivel de dificultad alto"),
+                             RectTwips(8400, 4440, 1935, 195));
+
+    cmdReset_ = Poner(new QPushButton(QStringLiteral("Reiniciar"), fondo_), "cmdReset",
+                      RectTwips(8400, 4800, 1215, 615));
+    cmdReset_->hide();
+
+    opciones_ = new QButtonGroup(this);
+    opciones_->setExclusive(true);
+    constexpr std::array<int, 5> kYOpcion{5400, 5760, 6120, 6600, 6960};
+    constexpr std::array<int, 5> kAltoOpcion{375, 375, 495, 375, 495};
+    for (int n = 1; n <= 5; ++n) {
+        const QByteArray nombre = "Option" + QByteArray::number(n);
+        auto* opcion =
+            Poner(new QRadioButton(QStringLiteral("Barco %1").arg(n), fondo_), nombre.constData(),
+                  RectTwips(8400, kYOpcion[n - 1], 855, kAltoOpcion[n - 1]));
+        Colorear(opcion, colores::kBlanco, colores::kAzul);
+        opcion->setBackgroundRole(QPalette::Window);
+        opciones_->addButton(opcion, n);
+        option_[n - 1] = opcion;
+    }
+    option_[0]->setChecked(true);
+
+    image1_ = Poner(new QLabel(fondo_), "Image1", RectTwips(0, 7440, 9555, 1545));
+    image1_->setPixmap(QPixmap(QString::fromLatin1(recursos::kBarcos)));
+
+    // 45 twips wider than the client area: the window cuts the overhang off.
+    label6_ = Poner(new QLabel(fondo_), "Label6", RectTwips(0, 9240, 10695, 255));
+    Colorear(label6_, colores::kRojoOscuro, colores::kCaraBoton);
+    label6_->setFont(Fuente(fuentes::kTahoma, 9.75));
+    label6_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label6_->setText(QStringLiteral("Para conocer los trucos, visite ") +
+                     QString::fromLatin1(kSitioWeb));
+
+    // Tab order; one stop for the option group, Text1 and Command1 only while shown.
+    QWidget::setTabOrder(check1_, option_[0]);
+    for (int n = 1; n < 5; ++n) {
+        QWidget::setTabOrder(option_[n - 1], option_[n]);
+    }
+    QWidget::setTabOrder(option_[4], text1_);
+    QWidget::setTabOrder(text1_, command1_);
+    QWidget::setTabOrder(command1_, check2_);
+    QWidget::setTabOrder(check2_, chkDificultad_);
+    QWidget::setTabOrder(chkDificultad_, picture1_);
+    check1_->setFocus();
+
+    // A double click on a button is one click, as on the cells.
+    auto* sinDobleClic = new SinDobleClic(this);
+    for (QWidget* boton :
+         std::initializer_list<QWidget*>{command1_, cmdReset_, check1_, check2_, chkDificultad_}) {
+        boton->installEventFilter(sinDobleClic);
+    }
+    for (QRadioButton* opcion : option_) {
+        opcion->installEventFilter(sinDobleClic);
+    }
+}
+
+void Form1::CrearGrillas() {
+    const QFont digitos = Fuente(fuentes::kTahoma, 18);
+    for (int k = 0; k < 10; ++k) {
+        const std::array<QRect, 4> lugares{
+            RectTwips(480 + kPasoCelda * k, 3000, 255, 375),
+            RectTwips(4800 + kPasoCelda * k, 3000, 255, 375),
+            RectTwips(120, kYGrillas + kPasoCelda * k, 255, 375),
+            RectTwips(4440, kYGrillas + kPasoCelda * k, 255, 375),
+        };
+        for (int grupo = 0; grupo < 4; ++grupo) {
+            const int indice = grupo * 10 + k;
+            const QByteArray nombre = "Label3(" + QByteArray::number(indice) + ")";
+            auto* digito =
+                Poner(new QLabel(QString::number(k), fondo_), nombre.constData(), lugares[grupo]);
+            Colorear(digito, colores::kRojo, colores::kAzul);
+            digito->setFont(digitos);
+            digito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label3_[indice] = digito;
+        }
+    }
+
+    const auto grilla = [this](std::array<EtiquetaClic*, 100>& celdas, const char* nombre, int x) {
+        for (int i = 0; i < kCeldas; ++i) {
+            const int fila = i / kLado;
+            const int columna = i % kLado;
+            const QByteArray completo = nombre + QByteArray("(") + QByteArray::number(i) + ")";
+            auto* celda = Poner(new EtiquetaClic(fondo_), completo.constData(),
+                                RectTwips(x + kPasoCelda * columna, kYGrillas + kPasoCelda * fila,
+                                          kLadoCelda, kLadoCelda));
+            celda->setFrameStyle(QFrame::Box | QFrame::Plain);
+            celda->setLineWidth(1);
+            celda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            Colorear(celda, colores::kTextoBoton, static_cast<std::uint32_t>(ColorCelda::Inicial));
+            celdas[i] = celda;
+        }
+    };
+    grilla(label1_, "Label1", kXGrillaMaquina);
+    grilla(label2_, "Label2", kXGrillaJugador);
+
+    // The frame of the left-hand grid; the right-hand grid has none.
+    Linea(fondo_, "Line1", 480, 3480, 3960, 3480);
+    Linea(fondo_, "Line2", 360, 7080, 360, 3480);
+    Linea(fondo_, "Line3", 360, 7080, 3960, 7080);
+    Linea(fondo_, "Line4", 3960, 7080, 3960, 3480);
+}
+
+void Form1::CrearMenus() {
+    QMenu* mnuar = menuBar()->addMenu(QStringLiteral("Archivo"));
+    mnuar->setObjectName(QStringLiteral("mnuar"));
+    mnuReiniciar_ = mnuar->addAction(QStringLiteral("Reiniciar"));
+    mnuReiniciar_->setObjectName(QStringLiteral("mnuReiniciar"));
+    mnuSalir_ = mnuar->addAction(QStringLiteral("Salir"));
+    mnuSalir_->setObjectName(QStringLiteral("mnuSalir"));
+    mnuSalir_->setShortcut(Qt::Key_F4);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Ayuda"));
+    help->setObjectName(QStringLiteral("help"));
+    mnuAyuda_ = help->addAction(QStringLiteral("Ayuda"));
+    mnuAyuda_->setObjectName(QStringLiteral("mnuAyuda"));
+    mnuAyuda_->setShortcut(Qt::Key_F1);
+    mnuEvolucion_ = help->addAction(QStringLiteral("Evolución"));
+    mnuEvolucion_->setObjectName(QStringLiteral("mnuEvolucion"));
+    mnuEvolucion_->setShortcut(Qt::Key_F8);
+    mnuAcerca_ = help->addAction(QStringLiteral("Acerca del Autor"));
+    mnuAcerca_->setObjectName(QStringLiteral("mnuAcerca"));
+    mnuAcerca_->setShortcut(Qt::Key_F12);
+
+    // A menu-bar entry without items: choosing it acts at once.
+    mnuCheats_ = menuBar()->addAction(QStringLiteral("Trucos"));
+    mnuCheats_->setObjectName(QStringLiteral("mnuCheats"));
+    mnuCheats_->setVisible(false);
+
+    // The shortcuts work wherever the focus is in the window.
+    for (QAction* accion : {mnuSalir_, mnuAyuda_, mnuEvolucion_, mnuAcerca_}) {
+        accion->setShortcutContext(Qt::WindowShortcut);
+        addAction(accion);
+    }
+}
+
+void Form1::Conectar() {
+    for (int i = 0; i < kCeldas; ++i) {
+        connect(label1_[i], &EtiquetaClic::clic, this,
+                [this, i] { Usuario([this, i] { juego_->Disparar(i); }); });
+        connect(label2_[i], &EtiquetaClic::clic, this,
+                [this, i] { Usuario([this, i] { juego_->UbicarBarco(i); }); });
+    }
+    connect(label4_, &EtiquetaClic::clic, this,
+            [this] { Usuario([this] { juego_->MostrarMenuTrucos(); }); });
+    connect(opciones_, &QButtonGroup::idClicked, this,
+            [this](int n) { Usuario([this, n] { juego_->ElegirTamano(n); }); });
+    connect(&timer1_, &QTimer::timeout, this,
+            [this] { despacho_.Reloj([this] { juego_->EsperarFlota(); }); });
+    connect(&timer2_, &QTimer::timeout, this,
+            [this] { despacho_.Reloj([this] { juego_->TurnoMaquina(); }); });
+    connect(cmdReset_, &QPushButton::clicked, this,
+            [this] { Usuario([this] { juego_->Reiniciar(); }); });
+    connect(command1_, &QPushButton::clicked, this,
+            [this] { Usuario([this] { juego_->RevelarFlota(); }); });
+    connect(mnuReiniciar_, &QAction::triggered, this,
+            [this] { Usuario([this] { juego_->Reiniciar(); }); });
+    connect(mnuSalir_, &QAction::triggered, this, [this] { Usuario([this] { juego_->Salir(); }); });
+    connect(mnuAyuda_, &QAction::triggered, this,
+            [this] { Usuario([this] { MostrarAyuda(despacho_); }); });
+    connect(mnuEvolucion_, &QAction::triggered, this,
+            [this] { Usuario([this] { MostrarEvolucion(despacho_); }); });
+    connect(mnuAcerca_, &QAction::triggered, this, [this] {
+        Usuario([this] {
+            if (abrirAcerca_) {
+                abrirAcerca_();
+            }
+        });
+    });
+    connect(mnuCheats_, &QAction::triggered, this,
+            [this] { Usuario([this] { juego_->PedirClave(); }); });
+}
+
+void Form1::Usuario(const std::function<void()>& accion) {
+    despacho_.Usuario(accion);
+}
+
+void Form1::showEvent(QShowEvent* evento) {
+    if (!centrada_) {
+        centrada_ = true;
+        const QRect pantalla = screen()->availableGeometry();
+        move(pantalla.center() - rect().center());
+    }
+    QMainWindow::showEvent(evento);
+}
+
+void Form1::closeEvent(QCloseEvent* evento) {
+    evento->accept();
+    if (!despacho_.Terminado()) {
+        Usuario([this] { juego_->Salir(); });
+    }
+}
+
+void Form1::PonerCelda(Grilla grilla, int indice, std::string texto, ColorCelda color) {
+    EtiquetaClic* celda = (grilla == Grilla::Maquina ? label1_ : label2_)[indice];
+    celda->setText(Texto(texto));
+    ColorearFondo(celda, static_cast<std::uint32_t>(color));
+}
+
+void Form1::PonerEstado(std::string texto) {
+    lblEstado_->setText(Texto(texto));
+}
+
+void Form1::PonerMensaje(std::string texto) {
+    lblMensajes_->setText(Texto(texto));
+}
+
+void Form1::Avisar(std::string texto, EstiloMensaje estilo, std::string titulo) {
+    despacho_.CuadroMensaje(texto, estilo, titulo);
+}
+
+void Form1::PonerOpcion(int n, bool habilitada, bool elegida) {
+    QRadioButton* opcion = option_[n - 1];
+    opcion->setEnabled(habilitada);
+    if (elegida) {
+        opcion->setChecked(true);  // the exclusive group shows the other four not chosen
+    } else if (opcion->isChecked()) {
+        // An exclusive group refuses to uncheck its checked button.
+        opciones_->setExclusive(false);
+        opcion->setChecked(false);
+        opciones_->setExclusive(true);
+    }
+}
+
+void Form1::PonerCasilla(Casilla casilla, bool habilitada) {
+    switch (casilla) {
+        case Casilla::Horizontal:
+            check1_->setEnabled(habilitada);
+            break;
+        case Casilla::VerTamanos:
+            check2_->setEnabled(habilitada);
+            break;
+        case Casilla::DificultadAlta:
+            chkDificultad_->setEnabled(habilitada);
+            break;
+    }
+}
+
+bool Form1::LeerCasilla(Casilla casilla) {
+    switch (casilla) {
+        case Casilla::Horizontal:
+            return check1_->isChecked();
+        case Casilla::VerTamanos:
+            return check2_->isChecked();
+        case Casilla::DificultadAlta:
+            return chkDificultad_->isChecked();
+    }
+    return false;
+}
+
+void Form1::PonerReloj(Reloj reloj, bool activo) {
+    QTimer& timer = reloj == Reloj::Timer1 ? timer1_ : timer2_;
+    if (!activo) {
+        timer.stop();
+    } else if (!timer.isActive()) {
+        timer.start();  // the first tick one interval from now
+    }
+}
+
+void Form1::PonerMenuTrucos(bool visible) {
+    mnuCheats_->setVisible(visible);
+}
+
+void Form1::PonerClave(bool visible) {
+    text1_->setVisible(visible);
+    command1_->setVisible(visible);
+}
+
+std::string Form1::LeerClave() {
+    return text1_->text().toStdString();
+}
+
+void Form1::PonerTitulo(std::string texto) {
+    setWindowTitle(Texto(texto));
+}
+
+void Form1::Terminar() {
+    despacho_.FinPrograma();
+}
+
+}  // namespace olvenca::ui

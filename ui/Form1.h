@@ -1,0 +1,104 @@
+// The game window: both grids, the settings of the next ship, the status and
+// message lines, the menus and the two timers. It forwards every event to one
+// operation of its game through the Despacho, and shows what the game pushes
+// through Vista.
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/Vista.h"
+#include "ui/Juego.h"
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace olvenca::ui {
+
+class Despacho;
+class EtiquetaClic;
+
+class Form1 final : public QMainWindow, public Vista {
+    Q_OBJECT
+  public:
+    // Creates every control in its start state, makes the game and runs its
+    // Cargar. @pre despacho outlives the window.
+    Form1(Despacho& despacho, const FabricaDeJuego& fabrica);
+    ~Form1() override;
+
+    // What "Acerca del Autor" (F12) does; nothing until it is set.
+    void AlAbrirAcerca(std::function<void()> abrir) { abrirAcerca_ = std::move(abrir); }
+
+    // Vista
+    void PonerCelda(Grilla grilla, int indice, std::string texto, ColorCelda color) override;
+    void PonerEstado(std::string texto) override;
+    void PonerMensaje(std::string texto) override;
+    void Avisar(std::string texto, EstiloMensaje estilo, std::string titulo) override;
+    void PonerOpcion(int n, bool habilitada, bool elegida) override;
+    void PonerCasilla(Casilla casilla, bool habilitada) override;
+    bool LeerCasilla(Casilla casilla) override;
+    void PonerReloj(Reloj reloj, bool activo) override;
+    void PonerMenuTrucos(bool visible) override;
+    void PonerClave(bool visible) override;
+    std::string LeerClave() override;
+    void PonerTitulo(std::string texto) override;
+    void Terminar() override;
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    void CrearControles();
+    void CrearGrillas();
+    void CrearMenus();
+    void Conectar();
+    void Usuario(const std::function<void()>& accion);
+
+    Despacho& despacho_;
+    std::function<void()> abrirAcerca_;
+    bool centrada_ = false;
+
+    QWidget* fondo_ = nullptr;
+    QLabel* picture1_ = nullptr;
+    QLabel* lblEstado_ = nullptr;
+    QLabel* lblMensajes_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QPushButton* command1_ = nullptr;
+    EtiquetaClic* label4_ = nullptr;
+    QLabel* label5_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QCheckBox* check2_ = nullptr;
+    QCheckBox* chkDificultad_ = nullptr;
+    QPushButton* cmdReset_ = nullptr;
+    QButtonGroup* opciones_ = nullptr;
+    std::array<QRadioButton*, 5> option_{};
+    QLabel* image1_ = nullptr;
+    QLabel* label6_ = nullptr;
+    std::array<EtiquetaClic*, 100> label1_{};
+    std::array<EtiquetaClic*, 100> label2_{};
+    std::array<QLabel*, 40> label3_{};
+
+    QAction* mnuReiniciar_ = nullptr;
+    QAction* mnuSalir_ = nullptr;
+    QAction* mnuAyuda_ = nullptr;
+    QAction* mnuEvolucion_ = nullptr;
+    QAction* mnuAcerca_ = nullptr;
+    QAction* mnuCheats_ = nullptr;
+
+    QTimer timer1_;
+    QTimer timer2_;
+
+    // Last, so that it is destroyed first, while the controls still exist.
+    std::unique_ptr<Juego> juego_;
+};
+
+}  // namespace olvenca::ui

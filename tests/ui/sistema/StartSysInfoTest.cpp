@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "runtime/Plataforma.h"
+#include "ui/sistema/RegistroEnMemoria.h"
+#include "ui/sistema/SysInfo.h"
+
+namespace olvenca::sistema {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kClaveRuta = "SOFTWARE\\Microsoft\\Shared Tools\\MSINFO";
+constexpr const char* kClaveCarpeta = "SOFTWARE\\Microsoft\\Shared Tools Location";
+
+struct Aviso {
+    std::string texto;
+    EstiloMensaje estilo;
+    std::string titulo;
+    friend bool operator==(const Aviso&, const Aviso&) = default;
+};
+
+void PrintTo(const Aviso& aviso, std::ostream* os) {
+    *os << '"' << aviso.texto << "\", " << static_cast<int>(aviso.estilo) << ", \"" << aviso.titulo
+        << '"';
+}
+
+const Aviso kNoDisponible{"System Information Is Unavailable At This Time", EstiloMensaje::MbOk,
+                          "Olvenca"};
+
+// A registry, the files that exist (each an ordinary file and a program that
+// starts) and everything StartSysInfo asked of them.
+class StartSysInfoTest : public testing::Test {
+  protected:
+    void PonerRuta(std::string datos, std::uint32_t tipo = kTipoRegSz) {
+        registro.PonerValor(kRaizMaquinaLocal, kClaveRuta, "PATH", tipo, std::move(datos));
+    }
+    void PonerCarpeta(std::string datos) {
+        registro.PonerValor(kRaizMaquinaLocal, kClaveCarpeta, "MSINFO", kTipoRegSz,
+                            std::move(datos));
+    }
+
+    void Correr() {
+        EntornoSysInfo entorno;
+        entorno.registro = &registro;
+        entorno.existeArchivo = [this](const std::string& ruta) {
+            buscados.push_back(ruta);
+            if (busquedaLanza) {
+                throw std::runtime_error("lookup");
+            }
+            return archivos.contains(ruta);
+        };
+        entorno.iniciarPrograma = [this](const std::string& ruta) {
+            iniciados.push_back(ruta);
+            if (inicioLanza) {
+                throw std::runtime_error("start");
+            }
+            return archivos.contains(ruta);
+        };
+        entorno.cuadroMensaje = [this](const std::string& texto, EstiloMensaje estilo,
+                                       const std::string& titulo) {
+            avisos.push_back({texto, estilo, titulo});
+        };
+        StartSysInfo(entorno);
+        EXPECT_EQ(registro.ClavesAbiertas(), 0);
+    }
+
+    RegistroEnMemoria registro;
+    std::set<std::string> archivos;
+    bool busquedaLanza = false;
+    bool inicioLanza = false;
+
+    std::vector<std::string> buscados;
+    std::vector<std::string> iniciados;
+    std::vector<Aviso> avisos;
+};
+
+TEST_F(StartSysInfoTest, PrimeraClaveIniciaLaRutaTalCualSinBuscarla) {
+    const std::string ruta = R"(C:\Archivos de programa\Info & "más"; del *.exe)";
+    archivos.insert(ruta);
+    PonerRuta(ruta + "\0"s);
+    PonerCarpeta("C:\\Otra");
+    archivos.insert("C:\\Otra\\MSINFO32.EXE");
+
+    Correr();
+
+    EXPECT_THAT(iniciados, ElementsAre(ruta));
+    EXPECT_THAT(buscados, IsEmpty());
+    EXPECT_THAT(avisos, IsEmpty());
+    EXPECT_THAT(registro.RutasAbiertas(), ElementsAre(kClaveRuta));
+}
+
+TEST_F(StartSysInfoTest, SinPrimeraClaveIniciaMsinfo32DeLaCarpetaDeLaSegunda) {
+    PonerCarpeta("C:\\Herramientas compartidas\0"s);
+    archivos.insert("C:\\Herramientas compartidas\\MSINFO32.EXE");
+
+    Correr();
+
+    EXPECT_THAT(buscados, ElementsAre("C:\\Herramientas compartidas\\MSINFO32.EXE"));
+    EXPECT_THAT(iniciados, ElementsAre("C:\\Herramientas compartidas\\MSINFO32.EXE"));
+    EXPECT_THAT(avisos, IsEmpty());
+}
+
+TEST_F(StartSysInfoTest, UnaPrimeraRutaDemasiadoLargaPasaALaSegundaClave) {
+    PonerRuta(std::string(1025, 'a'));
+    PonerCarpeta("C:\\H");
+    archivos.insert("C:\\H\\MSINFO32.EXE");
+
+    Correr();
+
+    EXPECT_THAT(iniciados, ElementsAre("C:\\H\\MSINFO32.EXE"));
+}
+
+TEST_F(StartSysInfoTest, UnaPrimeraClaveVaciaAvisaSinProbarLaSegunda) {
+    PonerRuta("");
+    PonerCarpeta("C:\\H");
+    archivos.insert("C:\\H\\MSINFO32.EXE");
+
+    Correr();
+
+    EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
+    EXPECT_THAT(iniciados, IsEmpty());
+    EXPECT_THAT(registro.RutasAbiertas(), ElementsAre(kClaveRuta));
+}
+
+// Every other failure: one message box, and nothing started.
+TEST_F(StartSysInfoTest, SinNingunaClaveAvisa) {
+    Correr();
+    EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
+    EXPECT_THAT(iniciados, IsEmpty());
+    EXPECT_THAT(buscados, IsEmpty());
+}
+
+TEST_F(StartSysInfoTest, SinMsinfo32EnLaCarpetaAvisa) {
+    PonerCarpeta("C:\\H");
+    archivos.insert("C:\\H\\msinfo.exe");
+    Correr();
+    EXPECT_THAT(buscados, ElementsAre("C:\\H\\MSINFO32.EXE"));
+    EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
+    EXPECT_THAT(iniciados, IsEmpty());
+}
+
+TEST_F(StartSysInfoTest, UnaSegundaClaveVaciaAvisa) {
+    PonerCarpeta("");
+    Correr();
+    EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
+    EXPECT_THAT(buscados, IsEmpty());
+}
+
+TEST_F(StartSysInfoTest, UnaRutaSinProgramaAvisa) {
+    PonerRuta("C:\\no\\esta.exe");
+    Correr();
+    EXPECT_THAT(iniciados, ElementsAre("C:\\no\\esta.exe"));
+    EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
+}
+
+TEST_F(StartSysInfoTest, UnDwordNoEsUnaRutaYAvisa) {
+    PonerRuta("\x05\0\0\0"s, kTipoRegDword);
+    Correr();
+    EXPECT_THAT(iniciados, ElementsAre("5"));
+    EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
+}
+
+TEST_F(StartSysInfoTest, UnErrorAlBuscarOIniciarAvisa) {
+    PonerCarpeta("C:\\H");
+    busquedaLanza = true;
+    Correr();
+    EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
+
+    PonerRuta("C:\\x.exe");
+    archivos.insert("C:\\x.exe");
+    inicioLanza = true;
+    Correr();
+    EXPECT_THAT(avisos, ElementsAre(kNoDisponible, kNoDisponible));
+}
+
+#ifndef _WIN32
+class ServiciosGrabadores : public ServiciosDeVentanas {
+  public:
+    void ProcesarEventos() override {}
+    void CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
+                       const std::string& titulo) override {
+        avisos.push_back({texto, estilo, titulo});
+    }
+    void FinPrograma() override {}
+    std::vector<Aviso> avisos;
+};
+
+// With no registry on this platform, the button always shows the runtime's message box.
+TEST(StartSysInfoSinRegistroTest, MuestraElCuadroDelRuntime) {
+    ServiciosGrabadores servicios;
+    InstalarServiciosDeVentanas(&servicios);
+    StartSysInfo();
+    InstalarServiciosDeVentanas(nullptr);
+    EXPECT_THAT(servicios.avisos, ElementsAre(kNoDisponible));
+}
+#endif
+
+}  // namespace
+}  // namespace olvenca::sistema

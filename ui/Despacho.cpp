@@ -25,6 +25,12 @@ QMessageBox::Icon Icono(EstiloMensaje estilo) {
 
 }  // namespace
 
+Despacho::Despacho(std::function<void()> finBucle) : finBucle_(std::move(finBucle)) {
+    if (!finBucle_) {
+        finBucle_ = [] { QCoreApplication::exit(0); };
+    }
+}
+
 void Despacho::Usuario(const std::function<void()>& accion) {
     if (terminado_) {
         return;
@@ -75,7 +81,7 @@ void Despacho::FinPrograma() {
     for (QWidget* ventana : QApplication::topLevelWidgets()) {
         ventana->hide();
     }
-    QCoreApplication::exit(0);
+    finBucle_();
 }
 
 }  // namespace olvenca::ui

@@ -13,6 +13,11 @@ namespace olvenca::ui {
 
 class Despacho final : public ServiciosDeVentanas {
   public:
+    // finBucle ends the main event loop; by default QCoreApplication::exit(0).
+    // It leaves Qt's loops unusable for the rest of the process, which is
+    // what the program wants and a test does not.
+    explicit Despacho(std::function<void()> finBucle = {});
+
     // A click, menu command or key of the user: runs, also inside the event
     // pumping of a search, unless the program has ended.
     void Usuario(const std::function<void()>& accion);
@@ -49,6 +54,7 @@ class Despacho final : public ServiciosDeVentanas {
   private:
     void Ejecutar(const std::function<void()>& accion);
 
+    std::function<void()> finBucle_;
     int cuadrosAbiertos_ = 0;
     int operacionesEnCurso_ = 0;
     bool terminado_ = false;

@@ -130,8 +130,12 @@ Form1::Form1(Despacho& despacho, const FabricaDeJuego& fabrica) : despacho_(desp
     // Fixed single border: the window keeps the size of menu bar plus client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    timer1_.setInterval(kIntervaloRelojes);
-    timer2_.setInterval(kIntervaloRelojes);
+    for (QTimer** timer : {&timer1_, &timer2_}) {
+        *timer = new QTimer(this);
+        (*timer)->setInterval(kIntervaloRelojes);
+    }
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer2_->setObjectName(QStringLiteral("Timer2"));
     Conectar();
 
     juego_ = fabrica(*this);
@@ -342,9 +346,9 @@ void Form1::Conectar() {
             [this] { Usuario([this] { juego_->MostrarMenuTrucos(); }); });
     connect(opciones_, &QButtonGroup::idClicked, this,
             [this](int n) { Usuario([this, n] { juego_->ElegirTamano(n); }); });
-    connect(&timer1_, &QTimer::timeout, this,
+    connect(timer1_, &QTimer::timeout, this,
             [this] { despacho_.Reloj([this] { juego_->EsperarFlota(); }); });
-    connect(&timer2_, &QTimer::timeout, this,
+    connect(timer2_, &QTimer::timeout, this,
             [this] { despacho_.Reloj([this] { juego_->TurnoMaquina(); }); });
     connect(cmdReset_, &QPushButton::clicked, this,
             [this] { Usuario([this] { juego_->Reiniciar(); }); });
@@ -446,7 +450,7 @@ bool Form1::LeerCasilla(Casilla casilla) {
 }
 
 void Form1::PonerReloj(Reloj reloj, bool activo) {
-    QTimer& timer = reloj == Reloj::Timer1 ? timer1_ : timer2_;
+    QTimer& timer = *(reloj == Reloj::Timer1 ? timer1_ : timer2_);
     if (!activo) {
         timer.stop();
     } else if (!timer.isActive()) {

@@ -94,8 +94,8 @@ class Form1 final : public QMainWindow, public Vista {
     QAction* mnuAcerca_ = nullptr;
     QAction* mnuCheats_ = nullptr;
 
-    QTimer timer1_;
-    QTimer timer2_;
+    QTimer* timer1_ = nullptr;
+    QTimer* timer2_ = nullptr;
 
     // Last, so that it is destroyed first, while the controls still exist.
     std::unique_ptr<Juego> juego_;

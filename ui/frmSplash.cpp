@@ -46,6 +46,7 @@ void AjustarATexto(QLabel* etiqueta) {
 
 frmSplash::frmSplash(std::function<void()> abrirJuego) : abrirJuego_(std::move(abrirJuego)) {
     setObjectName(QStringLiteral("frmSplash"));
+    setWindowTitle(QStringLiteral("Olvenca"));  // never shown; names the window to the desktop
     // No caption, no control menu, not in the taskbar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(Pixeles(kAnchoCliente) + 2 * kBorde, Pixeles(kAltoCliente) + 2 * kBorde);
@@ -88,6 +89,8 @@ frmSplash::frmSplash(std::function<void()> abrirJuego) : abrirJuego_(std::move(a
                             .arg(kVersion.revision));
     AjustarATexto(lblVersion);
 
+    timer1_.setObjectName(QStringLiteral("Timer1"));
+    timer1_.setParent(this);
     timer1_.setSingleShot(true);
     timer1_.setInterval(kIntervalo);
     connect(&timer1_, &QTimer::timeout, this, &frmSplash::Timer1Tick);

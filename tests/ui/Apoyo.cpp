@@ -1,0 +1,24 @@
+#include "Apoyo.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace olvenca::ui::prueba {
+
+Cerrador::Cerrador() {
+    timer_.setInterval(5);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+        auto* cuadro = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (cuadro == nullptr || !cuadro->isVisible()) {
+            return;
+        }
+        vistos.push_back({cuadro->windowTitle(), cuadro->text(), cuadro->icon()});
+        if (antesDeCerrar) {
+            antesDeCerrar(*cuadro);
+        }
+        QTest::keyClick(cuadro, Qt::Key_Escape);
+    });
+    timer_.start();
+}
+
+}  // namespace olvenca::ui::prueba

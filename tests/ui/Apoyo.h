@@ -1,0 +1,67 @@
+// Helpers of the window tests: a game that records the operations it is asked
+// for, and a closer for the program's message boxes.
+#pragma once
+
+#include <QMessageBox>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Juego.h"
+
+namespace olvenca::ui::prueba {
+
+// Records every operation as text ("Disparar(37)"); each can run an action.
+class JuegoGrabador final : public Juego {
+  public:
+    explicit JuegoGrabador(Vista& vista) : vista(vista) {}
+
+    void Cargar() override { Anotar("Cargar()"); }
+    void ElegirTamano(int n) override { Anotar("ElegirTamano(" + std::to_string(n) + ")"); }
+    void UbicarBarco(int i) override { Anotar("UbicarBarco(" + std::to_string(i) + ")"); }
+    void Disparar(int i) override { Anotar("Disparar(" + std::to_string(i) + ")"); }
+    void EsperarFlota() override { Anotar("EsperarFlota()"); }
+    void TurnoMaquina() override { Anotar("TurnoMaquina()"); }
+    void Reiniciar() override { Anotar("Reiniciar()"); }
+    void Salir() override { Anotar("Salir()"); }
+    void MostrarMenuTrucos() override { Anotar("MostrarMenuTrucos()"); }
+    void PedirClave() override { Anotar("PedirClave()"); }
+    void RevelarFlota() override { Anotar("RevelarFlota()"); }
+
+    Vista& vista;
+    std::vector<std::string> llamadas;
+    // Runs inside the operation of that text, once it is recorded.
+    std::function<void(const std::string&)> alLlamar;
+
+  private:
+    void Anotar(const std::string& llamada) {
+        llamadas.push_back(llamada);
+        if (alLlamar) {
+            alLlamar(llamada);
+        }
+    }
+};
+
+// A message box as it was shown.
+struct CuadroVisto {
+    QString titulo;
+    QString texto;
+    QMessageBox::Icon icono;
+};
+
+// While it lives, closes every message box of the program shortly after it
+// opens, with Esc, and keeps what each showed.
+class Cerrador final : public QObject {
+  public:
+    Cerrador();
+    std::vector<CuadroVisto> vistos;
+    // Runs while a box is open, before it is closed.
+    std::function<void(QMessageBox&)> antesDeCerrar;
+
+  private:
+    QTimer timer_;
+};
+
+}  // namespace olvenca::ui::prueba

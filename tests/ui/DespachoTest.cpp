@@ -1,0 +1,101 @@
+#include "ui/Despacho.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "Apoyo.h"
+
+namespace olvenca::ui {
+namespace {
+
+TEST(Despacho, OpensTheRealBoxWithItsTitleTextAndIconAndEscClosesIt) {
+    struct Caso {
+        EstiloMensaje estilo;
+        QMessageBox::Icon icono;
+    };
+    for (const Caso caso : {Caso{EstiloMensaje::MbOk, QMessageBox::NoIcon},
+                            Caso{EstiloMensaje::MbIconError, QMessageBox::Critical},
+                            Caso{EstiloMensaje::MbIconWarning, QMessageBox::Warning},
+                            Caso{EstiloMensaje::MbIconInformation, QMessageBox::Information}}) {
+        Despacho despacho([] {});
+        bool visto = false;
+        QTimer::singleShot(20, [&] {
+            auto* cuadro = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(cuadro, nullptr);
+            visto = true;
+            EXPECT_EQ(cuadro->windowTitle(), QStringLiteral("La máquina te habla"));
+            EXPECT_EQ(cuadro->text(), QStringLiteral("y encima te lo hundí"));
+            EXPECT_EQ(cuadro->icon(), caso.icono);
+            EXPECT_EQ(cuadro->buttons().size(), 1);
+            EXPECT_EQ(cuadro->windowModality(), Qt::ApplicationModal);
+            EXPECT_TRUE(despacho.CuadroAbierto());
+            QTest::keyClick(cuadro, Qt::Key_Escape);
+        });
+        despacho.CuadroMensaje("y encima te lo hundí", caso.estilo, "La máquina te habla");
+        EXPECT_TRUE(visto);
+        EXPECT_FALSE(despacho.CuadroAbierto());
+    }
+}
+
+TEST(Despacho, TicksWaitForBoxesAndOperationsButTheUserDoesNot) {
+    Despacho despacho([] {});
+    int ticks = 0;
+    int clics = 0;
+    const auto tick = [&] { ++ticks; };
+    despacho.Reloj(tick);
+    EXPECT_EQ(ticks, 1);
+
+    // Inside a running operation: a tick is skipped, a click runs.
+    despacho.Usuario([&] {
+        despacho.Reloj(tick);
+        despacho.Usuario([&] { ++clics; });
+    });
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(clics, 1);
+
+    // While a box is open, even one opened outside any operation.
+    prueba::Cerrador cerrador;
+    cerrador.antesDeCerrar = [&](QMessageBox&) { despacho.Reloj(tick); };
+    despacho.CuadroMensaje("texto", EstiloMensaje::MbOk, "titulo");
+    ASSERT_EQ(cerrador.vistos.size(), 1U);
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST(Despacho, FinProgramaInsideABoxClosesItHidesEveryWindowAndRunsNothingMore) {
+    int finesDeBucle = 0;
+    Despacho despacho([&] { ++finesDeBucle; });
+    QWidget ventana;
+    QWidget otra;  // another top-level window, as the About window is
+    ventana.show();
+    otra.show();
+    prueba::Cerrador cerrador;
+    cerrador.antesDeCerrar = [&](QMessageBox& cuadro) {
+        despacho.FinPrograma();
+        EXPECT_FALSE(cuadro.isVisible());
+    };
+    despacho.CuadroMensaje("texto", EstiloMensaje::MbOk, "titulo");
+
+    EXPECT_TRUE(despacho.Terminado());
+    EXPECT_EQ(finesDeBucle, 1);
+    EXPECT_FALSE(ventana.isVisible());
+    EXPECT_FALSE(otra.isVisible());
+    bool corrio = false;
+    despacho.Usuario([&] { corrio = true; });
+    despacho.Reloj([&] { corrio = true; });
+    EXPECT_FALSE(corrio);
+    // No box opens any more, and pumping delivers nothing.
+    despacho.CuadroMensaje("otro", EstiloMensaje::MbOk, "titulo");
+    EXPECT_EQ(cerrador.vistos.size(), 1U);
+    QTimer::singleShot(0, [&] { corrio = true; });
+    despacho.ProcesarEventos();
+    EXPECT_FALSE(corrio);
+    QCoreApplication::processEvents();  // leaves no event behind for the next test
+}
+
+}  // namespace
+}  // namespace olvenca::ui

@@ -57,6 +57,12 @@ class Mesa : public ::testing::Test {
         }
     }
 
+    // A computer turn that misses, each time at a water cell not fired at yet.
+    void TurnoMaquinaAlAgua() {
+        const int celda = agua_.at(siguienteAgua_++);
+        TurnoMaquinaEn(celda / 10, celda % 10);
+    }
+
     // The player fires at disparo, then the computer at (fila, columna).
     void Ronda(int disparo, int fila, int columna) {
         partida.Disparar(disparo);
@@ -65,9 +71,9 @@ class Mesa : public ::testing::Test {
 
     // Plays to the player's win: the computer misses in between.
     void GanaElJugador() {
-        const auto agua = AguaJugador();
         for (std::size_t k = 0; k + 1 < kCeldasFlotaMaquina.size(); ++k) {
-            Ronda(kCeldasFlotaMaquina[k], agua[k] / 10, agua[k] % 10);
+            partida.Disparar(kCeldasFlotaMaquina[k]);
+            TurnoMaquinaAlAgua();
         }
         partida.Disparar(kCeldasFlotaMaquina.back());
     }
@@ -96,6 +102,10 @@ class Mesa : public ::testing::Test {
     AzarGuionado azar;
     BombaGuionada bomba;
     Partida partida{vista, azar, bomba};
+
+  private:
+    std::vector<int> agua_ = AguaJugador();
+    std::size_t siguienteAgua_ = 0;
 };
 
 // The texts of the playing area, row by row, each cell quoted: for reading a

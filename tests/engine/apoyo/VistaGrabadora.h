@@ -5,10 +5,22 @@
 
 #include <array>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/Vista.h"
+
+namespace olvenca::prueba {
+inline std::string Nombre(ColorCelda color);
+}  // namespace olvenca::prueba
+
+namespace olvenca {
+// Readable cells in failure messages.
+inline void PrintTo(const Celda& celda, std::ostream* os) {
+    *os << "{\"" << celda.texto << "\", " << prueba::Nombre(celda.color) << "}";
+}
+}  // namespace olvenca
 
 namespace olvenca::prueba {
 

@@ -24,6 +24,7 @@ struct Caso {
     const char* nombre;
     DWORD tipo;
     std::string datos;
+    std::string entrada;  // what KeyVal holds before the call
     bool leido;
     std::string salida;
 };
@@ -42,7 +43,7 @@ TEST_P(RegistroWin32Casos, GetKeyValueLeeElValor) {
     const Caso& caso = GetParam();
     clave.Poner("Llave", "Dato", caso.tipo, caso.datos);
 
-    std::string KeyVal = "viejo";
+    std::string KeyVal = caso.entrada;
     EXPECT_EQ(GetKeyValue(registro, kRaizUsuarioActual, clave.Ruta("Llave"), "Dato", KeyVal),
               caso.leido);
     EXPECT_EQ(KeyVal, caso.salida);
@@ -55,15 +56,16 @@ const std::string k1024(1024, 'b');
 // reading where Windows need not, so the in-memory tests cover the other way.
 INSTANTIATE_TEST_SUITE_P(
     Valores, RegistroWin32Casos,
-    testing::Values(Caso{"SzConNul", REG_SZ, "C:\\Archivos de programa\\x.exe\0"s, true,
+    testing::Values(Caso{"SzConNul", REG_SZ, "C:\\Archivos de programa\\x.exe\0"s, "viejo", true,
                          "C:\\Archivos de programa\\x.exe"},
-                    Caso{"SzSinNul", REG_SZ, "C:\\x.exe", true, "C:\\x.exe"},
-                    Caso{"Sz1024Bytes", REG_SZ, k1023 + "\0"s, true, k1023},
-                    Caso{"Sz1025Bytes", REG_SZ, k1024 + "\0"s, false, ""},
-                    Caso{"Binario1024Bytes", REG_BINARY, k1024, true, "viejo"},
-                    Caso{"Binario1025Bytes", REG_BINARY, k1024 + "c", false, ""},
-                    Caso{"Dword", REG_DWORD, "\x78\x56\x34\x12"s, true, "305419896"},
-                    Caso{"DwordPequeno", REG_DWORD, "\x05\0\0\0"s, true, "5"}),
+                    Caso{"SzSinNul", REG_SZ, "C:\\x.exe", "viejo", true, "C:\\x.exe"},
+                    Caso{"Sz1024Bytes", REG_SZ, k1023 + "\0"s, "viejo", true, k1023},
+                    Caso{"Sz1025Bytes", REG_SZ, k1024 + "\0"s, "viejo", false, ""},
+                    Caso{"Binario1024Bytes", REG_BINARY, k1024, "viejo", true, "viejo"},
+                    Caso{"Binario1025Bytes", REG_BINARY, k1024 + "c", "viejo", false, ""},
+                    Caso{"Dword", REG_DWORD, "\x78\x56\x34\x12"s, "", true, "305419896"},
+                    Caso{"DwordPequeno", REG_DWORD, "\x05\0\0\0"s, "", true, "5"},
+                    Caso{"DwordTrasTexto", REG_DWORD, "\x05\0\0\0"s, "viejo", true, "&hviejo005"}),
     [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });
 
 class RegistroWin32Test : public testing::Test {
@@ -74,7 +76,7 @@ class RegistroWin32Test : public testing::Test {
 };
 
 TEST_F(RegistroWin32Test, UnValorVacioEsUnError) {
-    clave.Poner("Llave", "Dato", REG_BINARY, "");
+    clave.Poner("Llave", "Dato", REG_SZ, "");
     EXPECT_THROW(GetKeyValue(registro, kRaizUsuarioActual, clave.Ruta("Llave"), "Dato", KeyVal),
                  ValorVacio);
     EXPECT_EQ(KeyVal, "viejo");

@@ -345,5 +345,15 @@ TEST_F(Form1Test, TerminarInsideASearchEndsEverythingAtOnce) {
     EXPECT_EQ(std::count(juego->llamadas.begin(), juego->llamadas.end(), "TurnoMaquina()"), 1);
 }
 
+TEST_F(Form1Test, TabVisitsTheControlsInOrderWithOneStopForTheOptions) {
+    std::vector<QString> paradas;
+    for (int i = 0; i < 6; ++i) {
+        paradas.push_back(QApplication::focusWidget()->objectName());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_THAT(paradas,
+                ElementsAre("Check1", "Option1", "Check2", "chkDificultad", "Picture1", "Check1"));
+}
+
 }  // namespace
 }  // namespace olvenca::ui

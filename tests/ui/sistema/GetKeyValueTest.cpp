@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // The digits are appended to what KeyVal held.
                     Caso{"DwordTrasDigitos", kTipoRegDword, Dword(0x0F), "1", true, "4111"},
                     Caso{"DwordTrasTexto", kTipoRegDword, Dword(5), "C:\\x", true, "&hC:\\x005"},
+                    Caso{"DwordDesbordado", kTipoRegDword, Dword(0x12345678), "123456789", true,
+                         "&h12345678912345678"},
                     Caso{"DwordSoloNul", kTipoRegDword, "\0"s, "", true, "&h"},
                     Caso{"OtroTipo", kTipoRegBinario, "\x01\x02"s, "viejo", true, "viejo"}),
     [](const testing::TestParamInfo<Caso>& info) { return std::string(info.param.nombre); });

@@ -338,13 +338,7 @@ void Partida::TurnoMaquina() {
 }
 
 bool Partida::YaDisparado(int fila, int columna) const {
-    for (int k = 1; k < e_.tirosMaquina; ++k) {
-        const Tiro& tiro = e_.historialTiros[static_cast<std::size_t>(k)];
-        if (tiro.fila == fila && tiro.columna == columna) {
-            return true;
-        }
-    }
-    return false;
+    return disparadas_[static_cast<std::size_t>(fila * kLado + columna)];
 }
 
 bool Partida::CazaSinSalida() const {
@@ -408,6 +402,7 @@ bool Partida::DispararMaquina() {
     }
     e_.historialTiros[e_.tirosMaquina] =
         Tiro{static_cast<std::uint8_t>(fila), static_cast<std::uint8_t>(columna)};
+    disparadas_[static_cast<std::size_t>(fila * kLado + columna)] = true;
     PonerMensaje(textos::kMiTiroEs + TextoSinEspacio(fila) + "," + TextoSinEspacio(columna));
 
     const int indice = fila * kLado + columna;
@@ -470,6 +465,7 @@ void Partida::Reiniciar() {
     e_.golpesEnMaquina = {};
     e_.golpesEnJugador = {};
     e_.historialTiros = {};
+    disparadas_ = {};
     e_.aciertosMaquina = 0;
     e_.aciertosJugador = 0;
     PonerReloj(Reloj::Timer2, false);

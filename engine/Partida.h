@@ -137,6 +137,10 @@ class Partida {
     std::uint64_t numeroPartida_ = 0;
     bool ubicandoFlota_ = false;
     bool buscandoBlanco_ = false;
+
+    // The cells of historialTiros, for a constant-time repeat test: late in a
+    // game most draws hit a cell fired at before.
+    std::array<bool, kCeldas> disparadas_{};
 };
 
 }  // namespace olvenca

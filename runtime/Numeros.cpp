@@ -64,7 +64,9 @@ double ValorNumerico(std::string_view texto) {
 }
 
 std::string TextoConEspacio(int n) {
-    return n >= 0 ? " " + std::to_string(n) : std::to_string(n);
+    std::string texto = n >= 0 ? std::string(1, ' ') : std::string();
+    texto.append(std::to_string(n));
+    return texto;
 }
 
 std::string TextoSinEspacio(int n) {

@@ -16,8 +16,6 @@ class Disparo : public Mesa {
 
 const std::string kLeDiste = Avisar("Le diste a mi barco", 0, "La maquina te habla");
 const std::string kHundiste = Avisar("y encima lo hundiste", 0, "La máquina te habla");
-const std::string kGanaste =
-    Avisar("He perdido. Pero la próxima me esforzaré más.", 64, "HAS GANADO!!!!!!");
 
 TEST_F(Disparo, AMissMarksTheCellBlueAndHandsTheTurnOver) {
     partida.Disparar(37);
@@ -139,6 +137,7 @@ TEST_F(Disparo, AClickOutsideThePlayersTurnIsNoShot) {
     EXPECT_EQ(E().turno, 7);
 }
 
+// Such an index used to be read and written out of the grid and the board.
 TEST_F(Disparo, AnIndexOutsideTheGridChangesNothing) {
     for (int indice : {-1, 100, -32768, 32767}) {
         partida.Disparar(indice);

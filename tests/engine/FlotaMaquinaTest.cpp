@@ -196,6 +196,7 @@ TEST_F(FlotaMaquina, RandomFleetsAreAlwaysCompleteLegalAndBounded) {
     }
 }
 
+// Without the guard this tick started a second placement inside the first one.
 TEST_F(FlotaMaquina, ATickDuringThePlacementStartsNoSecondOne) {
     PonerFlotaJugador();
     std::size_t antes = 0;

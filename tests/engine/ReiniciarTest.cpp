@@ -123,7 +123,8 @@ TEST_F(Reiniciar, ChangesTheGameBeforeItsBoxAndTheWindowAfterIt) {
         EXPECT_EQ(E().tirosMaquina, 0);
         EXPECT_EQ(E().turno, 0);
         EXPECT_FALSE(vista.Ve().reloj[1]);
-        // The window still shows the old game.
+        // The window still shows the old game, and Timer1 is as it was.
+        EXPECT_FALSE(vista.Ve().reloj[0]);
         EXPECT_EQ(vista.Ve().maquina, antes.maquina);
         EXPECT_EQ(vista.Ve().jugador, antes.jugador);
         EXPECT_EQ(vista.Ve().mensaje, "Mi tiro es: ");

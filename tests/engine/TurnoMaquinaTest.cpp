@@ -280,6 +280,7 @@ TEST_F(TurnoMaquina, EveryShotOfAHundredShotGameIsRecordedAndNeverRepeated) {
     EXPECT_EQ(azar.Quedan(), 0u);
 }
 
+// Without the guard this tick began a second turn inside the shot being chosen.
 TEST_F(TurnoMaquina, ATickOrAClickDuringTheTargetSearchDoesNothing) {
     partida.Disparar(kAguaMaquina);
     partida.TurnoMaquina();

@@ -48,7 +48,10 @@ constexpr int kYGrillas = 3480;
 
 void Colorear(QWidget* control, std::uint32_t texto, std::uint32_t fondo) {
     QPalette paleta = control->palette();
-    paleta.setColor(QPalette::WindowText, ColorDePlataforma(texto));
+    // A disabled control keeps the desktop's grey text, so it looks disabled.
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
+        paleta.setColor(grupo, QPalette::WindowText, ColorDePlataforma(texto));
+    }
     paleta.setColor(QPalette::Window, ColorDePlataforma(fondo));
     control->setPalette(paleta);
     control->setAutoFillBackground(true);

@@ -12,6 +12,8 @@
 //   peak_rss_kb            its peak resident set (VmHWM), read just before it
 //                          is ended
 //   cpu_total_ms           user + system time of the whole run (wait4)
+//   maxrss_kb              its peak resident set as wait4 reports it, the
+//                          figure /usr/bin/time -f %M prints
 // The command's own stdout goes to stderr, so stdout holds only the results.
 // Exit status 0 on success, 2 on any failure (the command died early, no
 // window in time, bad arguments).
@@ -254,6 +256,7 @@ int main(int argc, char** argv) {
         static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     std::printf("cpu_total_ms %.3f\n", cpuTotal);
+    std::printf("maxrss_kb %ld\n", usage.ru_maxrss);
     XCloseDisplay(display);
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "app/Module1.h"
 
+#include <memory>
+
+#include "ui/frmAbout.h"
 #include "ui/frmSplash.h"
 
 namespace olvenca::Module1 {
@@ -8,6 +11,9 @@ std::unique_ptr<ui::Form1> Main(ui::Despacho& despacho) {
     std::unique_ptr<ui::Form1> form1;
     ui::frmSplash splash([&] {
         form1 = std::make_unique<ui::Form1>(despacho, ui::FabricaDelPrograma());
+        // The game window's hook keeps its one About window, and goes with it.
+        auto acerca = std::make_shared<ui::Acerca>(*form1, despacho);
+        form1->AlAbrirAcerca([acerca] { acerca->Mostrar(); });
         form1->show();
     });
     splash.exec();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -65,6 +66,9 @@ void Despacho::CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
     }
     QMessageBox cuadro(Icono(estilo), QString::fromStdString(titulo), QString::fromStdString(texto),
                        QMessageBox::Ok, QApplication::activeWindow());
+    // The one button reads as on a Spanish desktop, whatever the user's locale
+    // or Qt's translations would make of "OK".
+    cuadro.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     // The only button is also the escape button: Esc and the close box close it.
     cuadro.setEscapeButton(QMessageBox::Ok);
     cuadro.setWindowModality(Qt::ApplicationModal);

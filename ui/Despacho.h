@@ -36,7 +36,7 @@ class Despacho final : public ServiciosDeVentanas {
     // Runs the pending events; does nothing once the program has ended.
     void ProcesarEventos() override;
 
-    // A modal box with one OK button, modal to the whole program. Returns at
+    // A modal box with one OK button ("Aceptar"), modal to the whole program. Returns at
     // once when the program has ended, or when it ends while the box is open.
     void CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
                        const std::string& titulo) override;

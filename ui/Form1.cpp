@@ -118,6 +118,39 @@ QString Texto(const std::string& texto) {
     return QString::fromStdString(texto);
 }
 
+// What a screen reader says of a cell: the grid by its heading, then row and
+// column as the digits beside the grid show them.
+QString NombreDeCelda(Grilla grilla, int indice) {
+    return QStringLiteral("%1, fila %2, columna %3")
+        .arg(grilla == Grilla::Maquina ? QStringLiteral("Mis barcos")
+                                       : QStringLiteral("Tus barcos"))
+        .arg(indice / kLado)
+        .arg(indice % kLado);
+}
+
+// What the cell shows, in words: whether it was fired at and what it hit,
+// then its text without the blank that some ship sizes carry.
+QString DescripcionDeCelda(const QString& texto, ColorCelda color) {
+    QString descripcion;
+    switch (color) {
+        case ColorCelda::Rojo:
+            descripcion = QStringLiteral("Tocado");
+            break;
+        case ColorCelda::Azul:
+            descripcion = QStringLiteral("Agua");
+            break;
+        case ColorCelda::Inicial:
+        case ColorCelda::Menu:
+            descripcion = QStringLiteral("Sin disparar");
+            break;
+    }
+    const QString visible = texto.trimmed();
+    if (!visible.isEmpty()) {
+        descripcion += QStringLiteral(", muestra ") + visible;
+    }
+    return descripcion;
+}
+
 }  // namespace
 
 Form1::Form1(Despacho& despacho, const FabricaDeJuego& fabrica) : despacho_(despacho) {
@@ -160,6 +193,7 @@ void Form1::CrearControles() {
     picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture1_->setPixmap(QPixmap(QString::fromLatin1(recursos::kTitulo)));
     picture1_->setFocusPolicy(Qt::StrongFocus);
+    picture1_->setAccessibleName(QStringLiteral("Brenzor Olvenca"));
 
     const auto etiqueta = [this](const char* nombre, QRect lugar, std::uint32_t texto,
                                  const QFont& fuente) {
@@ -227,6 +261,7 @@ void Form1::CrearControles() {
 
     image1_ = Poner(new QLabel(fondo_), "Image1", RectTwips(0, 7440, 9555, 1545));
     image1_->setPixmap(QPixmap(QString::fromLatin1(recursos::kBarcos)));
+    image1_->setAccessibleName(QStringLiteral("Barcos en el mar"));
 
     // 45 twips wider than the client area: the window cuts the overhang off.
     label6_ = Poner(new QLabel(fondo_), "Label6", RectTwips(0, 9240, 10695, 255));
@@ -280,7 +315,8 @@ void Form1::CrearGrillas() {
         }
     }
 
-    const auto grilla = [this](std::array<EtiquetaClic*, 100>& celdas, const char* nombre, int x) {
+    const auto grilla = [this](std::array<EtiquetaClic*, 100>& celdas, Grilla cual,
+                               const char* nombre, int x) {
         for (int i = 0; i < kCeldas; ++i) {
             const int fila = i / kLado;
             const int columna = i % kLado;
@@ -292,11 +328,13 @@ void Form1::CrearGrillas() {
             celda->setLineWidth(1);
             celda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             Colorear(celda, colores::kTextoBoton, static_cast<std::uint32_t>(ColorCelda::Inicial));
+            celda->setAccessibleName(NombreDeCelda(cual, i));
+            celda->setAccessibleDescription(DescripcionDeCelda({}, ColorCelda::Inicial));
             celdas[i] = celda;
         }
     };
-    grilla(label1_, "Label1", kXGrillaMaquina);
-    grilla(label2_, "Label2", kXGrillaJugador);
+    grilla(label1_, Grilla::Maquina, "Label1", kXGrillaMaquina);
+    grilla(label2_, Grilla::Jugador, "Label2", kXGrillaJugador);
 
     // The frame of the left-hand grid; the right-hand grid has none.
     Linea(fondo_, "Line1", 480, 3480, 3960, 3480);
@@ -399,6 +437,7 @@ void Form1::PonerCelda(Grilla grilla, int indice, std::string texto, ColorCelda 
     EtiquetaClic* celda = (grilla == Grilla::Maquina ? label1_ : label2_)[indice];
     celda->setText(Texto(texto));
     ColorearFondo(celda, static_cast<std::uint32_t>(color));
+    celda->setAccessibleDescription(DescripcionDeCelda(celda->text(), color));
 }
 
 void Form1::PonerEstado(std::string texto) {

@@ -68,6 +68,7 @@ frmSplash::frmSplash(std::function<void()> abrirJuego) : abrirJuego_(std::move(a
     imgLogo->setGeometry(RectTwips(360, 795, 1815, 2385));
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(QPixmap(QString::fromLatin1(recursos::kNube)));
+    imgLogo->setAccessibleName(QStringLiteral("Nube con lluvia"));
     AjustarATexto(Etiqueta(frame1, "lblProductName", QStringLiteral("Olvenca"), 27.75, true,
                            RectTwips(2400, 1140, 3420, 660), Qt::AlignLeft));
     AjustarATexto(Etiqueta(frame1, "lblPlatform", QStringLiteral("Para Windows 95/98/NT/2000/XP"),

@@ -21,4 +21,9 @@ Cerrador::Cerrador() {
     timer_.start();
 }
 
+QString TraduccionExtrana::translate(const char* /*contexto*/, const char* texto,
+                                     const char* /*desambiguacion*/, int /*n*/) const {
+    return QStringLiteral("<%1>").arg(QString::fromUtf8(texto));
+}
+
 }  // namespace olvenca::ui::prueba

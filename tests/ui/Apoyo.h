@@ -1,10 +1,11 @@
 // Helpers of the window tests: a game that records the operations it is asked
-// for, and a closer for the program's message boxes.
+// for, a closer for the program's message boxes and a foreign translation.
 #pragma once
 
 #include <QMessageBox>
 #include <QObject>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 #include <string>
 #include <vector>
@@ -62,6 +63,15 @@ class Cerrador final : public QObject {
 
   private:
     QTimer timer_;
+};
+
+// A translation of Qt's own texts that changes every one of them, as a
+// desktop in another language would.
+class TraduccionExtrana final : public QTranslator {
+  public:
+    QString translate(const char* contexto, const char* texto, const char* desambiguacion,
+                      int n) const override;
+    bool isEmpty() const override { return false; }
 };
 
 }  // namespace olvenca::ui::prueba

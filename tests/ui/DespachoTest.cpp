@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -40,6 +42,31 @@ TEST(Despacho, OpensTheRealBoxWithItsTitleTextAndIconAndEscClosesIt) {
         EXPECT_TRUE(visto);
         EXPECT_FALSE(despacho.CuadroAbierto());
     }
+}
+
+TEST(Despacho, TheOneButtonReadsAceptarWhateverTheLocaleAndTranslation) {
+    // Without its own caption the button read "OK", or whatever Qt's
+    // translation for the user's language made of it.
+    const QLocale antes;
+    prueba::TraduccionExtrana traduccion;
+    for (const QLocale& local : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                 QLocale(QLocale::German, QLocale::Germany)}) {
+        QLocale::setDefault(local);
+        QCoreApplication::installTranslator(&traduccion);
+        Despacho despacho([] {});
+        prueba::Cerrador cerrador;
+        QStringList botones;
+        cerrador.antesDeCerrar = [&](QMessageBox& cuadro) {
+            for (QAbstractButton* boton : cuadro.buttons()) {
+                botones << boton->text();
+            }
+        };
+        despacho.CuadroMensaje("Te dí", EstiloMensaje::MbIconWarning, "La máquina dice:");
+        QCoreApplication::removeTranslator(&traduccion);
+        ASSERT_EQ(cerrador.vistos.size(), 1U);
+        EXPECT_EQ(botones, QStringList{QStringLiteral("Aceptar")}) << local.name().toStdString();
+    }
+    QLocale::setDefault(antes);
 }
 
 TEST(Despacho, TicksWaitForBoxesAndOperationsButTheUserDoesNot) {

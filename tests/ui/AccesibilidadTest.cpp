@@ -1,0 +1,185 @@
+// What a screen reader finds in the game window: the accessible tree as Qt
+// gives it to assistive technology.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTest>
+#include <map>
+#include <set>
+
+#include "Apoyo.h"
+#include "ui/Despacho.h"
+#include "ui/Form1.h"
+#include "ui/frmSplash.h"
+
+namespace olvenca::ui {
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsSupersetOf;
+
+// One node of the tree as assistive technology reads it.
+struct Nodo {
+    QAccessible::Role rol;
+    QString nombre;
+    QString descripcion;
+    QObject* objeto;
+};
+
+void Recorrer(QAccessibleInterface* interfaz, std::vector<Nodo>& nodos) {
+    if (interfaz == nullptr || !interfaz->isValid()) {
+        return;
+    }
+    nodos.push_back({interfaz->role(), interfaz->text(QAccessible::Name),
+                     interfaz->text(QAccessible::Description), interfaz->object()});
+    for (int i = 0; i < interfaz->childCount(); ++i) {
+        Recorrer(interfaz->child(i), nodos);
+    }
+}
+
+std::vector<Nodo> Arbol(QObject* raiz) {
+    std::vector<Nodo> nodos;
+    Recorrer(QAccessible::queryAccessibleInterface(raiz), nodos);
+    return nodos;
+}
+
+std::vector<QString> Nombres(const std::vector<Nodo>& nodos) {
+    std::vector<QString> nombres;
+    for (const Nodo& nodo : nodos) {
+        nombres.push_back(nodo.nombre);
+    }
+    return nombres;
+}
+
+class AccesibilidadTest : public ::testing::Test {
+  protected:
+    AccesibilidadTest()
+        : form1(despacho,
+                [](Vista& vista) { return std::make_unique<prueba::JuegoGrabador>(vista); }) {
+        form1.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form1));
+    }
+
+    // The node of the cell of that name, once in the tree.
+    const Nodo* Celda(const std::vector<Nodo>& nodos, const QString& nombre) {
+        const Nodo* hallado = nullptr;
+        for (const Nodo& nodo : nodos) {
+            if (nodo.nombre == nombre) {
+                EXPECT_EQ(hallado, nullptr) << "twice: " << nombre.toStdString();
+                hallado = &nodo;
+            }
+        }
+        EXPECT_NE(hallado, nullptr) << nombre.toStdString();
+        return hallado;
+    }
+
+    Despacho despacho{[] {}};
+    Form1 form1;
+};
+
+TEST_F(AccesibilidadTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndColumn) {
+    const std::vector<Nodo> nodos = Arbol(&form1);
+    const struct {
+        const char* grilla;
+        const char* control;
+    } grillas[] = {{"Mis barcos", "Label1"}, {"Tus barcos", "Label2"}};
+    std::set<QObject*> celdas;
+    for (const auto& grilla : grillas) {
+        for (int i = 0; i < 100; ++i) {
+            const QString nombre = QStringLiteral("%1, fila %2, columna %3")
+                                       .arg(QString::fromLatin1(grilla.grilla))
+                                       .arg(i / 10)
+                                       .arg(i % 10);
+            const Nodo* nodo = Celda(nodos, nombre);
+            ASSERT_NE(nodo, nullptr);
+            const QString control =
+                QStringLiteral("%1(%2)").arg(QString::fromLatin1(grilla.control)).arg(i);
+            ASSERT_EQ(nodo->objeto->objectName(), control) << nombre.toStdString();
+            EXPECT_EQ(nodo->descripcion, QStringLiteral("Sin disparar"));
+            celdas.insert(nodo->objeto);
+        }
+    }
+    EXPECT_EQ(celdas.size(), 200U);
+    // Row 3, column 7 is the fourth row from the top and the eighth column from the left.
+    auto* celda37 = qobject_cast<QWidget*>(
+        Celda(nodos, QStringLiteral("Mis barcos, fila 3, columna 7"))->objeto);
+    auto* celda0 = form1.findChild<QWidget*>(QStringLiteral("Label1(0)"));
+    EXPECT_EQ(celda37->x() - celda0->x(), 7 * 24);
+    EXPECT_EQ(celda37->y() - celda0->y(), 3 * 24);
+}
+
+TEST_F(AccesibilidadTest, ACellsDescriptionFollowsWhatItShows) {
+    const struct {
+        Grilla grilla;
+        int indice;
+        const char* texto;
+        ColorCelda color;
+        const char* nombre;
+        const char* descripcion;
+    } casos[] = {
+        {Grilla::Maquina, 37, "X", ColorCelda::Rojo, "Mis barcos, fila 3, columna 7",
+         "Tocado, muestra X"},
+        {Grilla::Maquina, 38, "4", ColorCelda::Rojo, "Mis barcos, fila 3, columna 8",
+         "Tocado, muestra 4"},
+        {Grilla::Maquina, 0, ".", ColorCelda::Azul, "Mis barcos, fila 0, columna 0",
+         "Agua, muestra ."},
+        {Grilla::Maquina, 99, " 3", ColorCelda::Inicial, "Mis barcos, fila 9, columna 9",
+         "Sin disparar, muestra 3"},
+        {Grilla::Jugador, 9, " 5", ColorCelda::Inicial, "Tus barcos, fila 0, columna 9",
+         "Sin disparar, muestra 5"},
+        {Grilla::Jugador, 90, "H 2", ColorCelda::Rojo, "Tus barcos, fila 9, columna 0",
+         "Tocado, muestra H 2"},
+        {Grilla::Jugador, 90, "", ColorCelda::Menu, "Tus barcos, fila 9, columna 0",
+         "Sin disparar"},
+    };
+    for (const auto& caso : casos) {
+        form1.PonerCelda(caso.grilla, caso.indice, caso.texto, caso.color);
+        const std::vector<Nodo> nodos = Arbol(&form1);
+        const Nodo* nodo = Celda(nodos, QString::fromLatin1(caso.nombre));
+        ASSERT_NE(nodo, nullptr);
+        EXPECT_EQ(nodo->descripcion, QString::fromLatin1(caso.descripcion)) << caso.nombre;
+        // What the cell shows is untouched.
+        EXPECT_EQ(qobject_cast<QLabel*>(nodo->objeto)->text(), QString::fromLatin1(caso.texto));
+    }
+}
+
+TEST_F(AccesibilidadTest, PicturesAreNamedAndControlsAndMenusKeepTheirVisibleTexts) {
+    const std::vector<QString> nombres = Nombres(Arbol(&form1));
+    EXPECT_THAT(nombres, IsSupersetOf({
+                             QStringLiteral("Brenzor Olvenca"),
+                             QStringLiteral("Barcos en el mar"),
+                             QStringLiteral("Horizontal"),
+                             QStringLiteral("Ver tamaño de los barcos tocados"),
+                             QStringLiteral("Nivel de dificultad alto"),
+                             QStringLiteral("Barco 1"),
+                             QStringLiteral("Barco 5"),
+                             QStringLiteral("Mis barcos"),
+                             QStringLiteral("Tus barcos"),
+                             QStringLiteral("Archivo"),
+                             QStringLiteral("Ayuda"),
+                         }));
+    // The items of the menus, each with its text.
+    std::vector<QString> items;
+    for (const char* menu : {"mnuar", "help"}) {
+        const std::vector<QString> deMenu =
+            Nombres(Arbol(form1.findChild<QObject*>(QString::fromLatin1(menu))));
+        items.insert(items.end(), deMenu.begin(), deMenu.end());
+    }
+    EXPECT_THAT(items,
+                IsSupersetOf({QStringLiteral("Reiniciar"), QStringLiteral("Salir"),
+                              QStringLiteral("Evolución"), QStringLiteral("Acerca del Autor")}));
+    // The hidden button "enter" keeps its text too, for when it shows.
+    form1.PonerClave(true);
+    EXPECT_THAT(Nombres(Arbol(&form1)), Contains(QStringLiteral("enter")));
+}
+
+TEST(Accesibilidad, TheSplashPictureIsNamed) {
+    frmSplash splash({});
+    const std::vector<QString> nombres = Nombres(Arbol(&splash));
+    EXPECT_THAT(nombres, Contains(QStringLiteral("Nube con lluvia")));
+}
+
+}  // namespace
+}  // namespace olvenca::ui

@@ -7,8 +7,10 @@
 // Prints on stdout, one "key value" per line:
 //   map1_ms, map2_ms, ...  from just before the fork to the MapNotify of the
 //                          1st, 2nd, ... top-level window of the command
-//   idle_cpu_ms            CPU time of all its threads over IDLE_S seconds,
-//                          starting SETTLE_MS after the last map counted
+//   settle_cpu_ms          CPU time of all its threads from the last map
+//                          counted until SETTLE_MS after it
+//   idle_cpu_ms            CPU time of all its threads over the IDLE_S
+//                          seconds that follow
 //   peak_rss_kb            its peak resident set (VmHWM), read just before it
 //                          is ended
 //   cpu_total_ms           user + system time of the whole run (wait4)
@@ -197,6 +199,7 @@ int main(int argc, char** argv) {
     const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(
                                                    std::chrono::duration<double>(options.timeoutS));
     int seen = 0;
+    Clock::time_point lastMap = start;
     while (seen < options.maps) {
         while (seen < options.maps && XPending(display) > 0) {
             XEvent event;
@@ -210,6 +213,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             ++seen;
+            lastMap = now;
             std::printf("map%d_ms %.2f\n", seen, Millis(now - start));
             std::fflush(stdout);
         }
@@ -232,13 +236,15 @@ int main(int argc, char** argv) {
     }
 
     if (options.idleS > 0) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(options.settleMs));
+        const long long atMap = ThreadsCpuNs(child);
+        std::this_thread::sleep_until(lastMap + std::chrono::milliseconds(options.settleMs));
         const long long before = ThreadsCpuNs(child);
         std::this_thread::sleep_for(std::chrono::duration<double>(options.idleS));
         const long long after = ThreadsCpuNs(child);
         if (!IsAlive(child)) {
             Fail("the command ended during the idle seconds");
         }
+        std::printf("settle_cpu_ms %.3f\n", static_cast<double>(before - atMap) / 1e6);
         std::printf("idle_cpu_ms %.3f\n", static_cast<double>(after - before) / 1e6);
     }
 

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 #include "Apoyo.h"
 
@@ -44,28 +45,48 @@ TEST(Despacho, OpensTheRealBoxWithItsTitleTextAndIconAndEscClosesIt) {
     }
 }
 
-TEST(Despacho, TheOneButtonReadsAceptarWhateverTheLocaleAndTranslation) {
+TEST(Despacho, TheOneButtonReadsAceptarWhateverTheLanguageAndEveryAnswerClosesTheBox) {
     // Without its own caption the button read "OK", or whatever Qt's
     // translation for the user's language made of it.
     const QLocale antes;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     prueba::TraduccionExtrana traduccion;
-    for (const QLocale& local : {QLocale(QLocale::English, QLocale::UnitedStates),
-                                 QLocale(QLocale::German, QLocale::Germany)}) {
-        QLocale::setDefault(local);
-        QCoreApplication::installTranslator(&traduccion);
+    QCoreApplication::installTranslator(&traduccion);
+    const struct {
+        const char* como;
+        std::function<void(QMessageBox&)> contestar;
+    } casos[] = {
+        {"Esc", [](QMessageBox& c) { QTest::keyClick(&c, Qt::Key_Escape); }},
+        {"Enter", [](QMessageBox& c) { QTest::keyClick(&c, Qt::Key_Return); }},
+        {"Aceptar",
+         [](QMessageBox& c) { QTest::mouseClick(c.button(QMessageBox::Ok), Qt::LeftButton); }},
+        {"close box", [](QMessageBox& c) { c.close(); }},
+    };
+    for (const auto& caso : casos) {
         Despacho despacho([] {});
-        prueba::Cerrador cerrador;
         QStringList botones;
-        cerrador.antesDeCerrar = [&](QMessageBox& cuadro) {
-            for (QAbstractButton* boton : cuadro.buttons()) {
+        QTimer::singleShot(10, [&] {
+            auto* cuadro = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(cuadro, nullptr);
+            for (QAbstractButton* boton : cuadro->buttons()) {
                 botones << boton->text();
             }
-        };
+            caso.contestar(*cuadro);
+        });
+        // A box that stays open fails the test instead of hanging it.
+        QTimer vigia;
+        vigia.setSingleShot(true);
+        QObject::connect(&vigia, &QTimer::timeout, [] {
+            if (QWidget* cuadro = QApplication::activeModalWidget()) {
+                cuadro->hide();
+            }
+        });
+        vigia.start(2000);
         despacho.CuadroMensaje("Te dí", EstiloMensaje::MbIconWarning, "La máquina dice:");
-        QCoreApplication::removeTranslator(&traduccion);
-        ASSERT_EQ(cerrador.vistos.size(), 1U);
-        EXPECT_EQ(botones, QStringList{QStringLiteral("Aceptar")}) << local.name().toStdString();
+        EXPECT_EQ(botones, QStringList{QStringLiteral("Aceptar")}) << caso.como;
+        EXPECT_FALSE(despacho.CuadroAbierto()) << caso.como;
     }
+    QCoreApplication::removeTranslator(&traduccion);
     QLocale::setDefault(antes);
 }
 

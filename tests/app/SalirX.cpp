@@ -233,6 +233,31 @@ bool ContestarCuadros(X& x) {
     return false;
 }
 
+bool HayMenu(X& x) {
+    for (const Ventana& v : x.Ventanas()) {
+        if (v.superpuesta) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AbrirArchivo(X& x, const Ventana& juego, double escala, int arriba) {
+    for (int intento = 0; intento < 5; ++intento) {
+        x.Enfocar(juego);
+        x.Clic(juego.x + static_cast<int>(20 * 15 * escala), (juego.y + arriba) / 2);
+        const auto fin = std::chrono::steady_clock::now() + milliseconds(3000);
+        while (std::chrono::steady_clock::now() < fin) {
+            if (HayMenu(x)) {
+                std::this_thread::sleep_for(milliseconds(100));
+                return true;
+            }
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -311,10 +336,12 @@ int main(int argc, char** argv) {
             std::printf("after %d actions: F4\n", acciones);
             break;
         case 1:
-            // "Archivo" is the first entry of the menu bar; "Salir" its second item.
-            x.Enfocar(*juego);
-            x.Clic(juego->x + static_cast<int>(20 * escala * 15), (juego->y + arriba) / 2);
-            std::this_thread::sleep_for(milliseconds(300));
+            // "Archivo" is the first entry of the menu bar; "Salir" its second
+            // item. A busy program may take a while to open the menu.
+            if (!AbrirArchivo(x, *juego, escala, arriba)) {
+                std::fprintf(stderr, "the menu Archivo did not open\n");
+                return 1;
+            }
             x.Tecla(kAbajo);
             x.Tecla(kAbajo);
             x.Tecla(kIntro);

@@ -8,7 +8,7 @@ conductor=$2
 
 if [ -z "${HUMO_EN_X:-}" ]; then
     export HUMO_EN_X=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+    exec bash "$(dirname "$0")/en-xvfb.sh" bash "$0" "$@"
 fi
 
 "$programa" &

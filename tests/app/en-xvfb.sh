@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Runs a command under a fresh Xvfb of its own. Xvfb picks a free display
+# itself (-displayfd), so runs started side by side never collide, as
+# `xvfb-run -a` can when two of them choose the same number.
+# Usage: en-xvfb.sh COMMAND [ARGS...]
+set -euo pipefail
+
+dir=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$dir"' EXIT
+
+for _ in $(seq 200); do
+    [ -s "$dir/display" ] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+done
+if [ ! -s "$dir/display" ]; then
+    echo "en-xvfb: Xvfb did not start" >&2
+    cat "$dir/log" >&2
+    exit 1
+fi
+DISPLAY=":$(head -n 1 "$dir/display")"
+export DISPLAY
+"$@"

@@ -10,6 +10,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("olvenca"));
+    // Lets the desktop match the window to its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(OLVENCA_APP_ID));
     QApplication::setFont(
         olvenca::ui::Fuente(olvenca::ui::fuentes::kDialogo, olvenca::ui::fuentes::kPuntosDialogo));
     QApplication::setWindowIcon(olvenca::ui::IconoDelPrograma());

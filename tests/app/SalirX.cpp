@@ -31,7 +31,6 @@ constexpr std::uint32_t kF1 = 0xFFBE;
 constexpr std::uint32_t kF4 = 0xFFC1;
 constexpr std::uint32_t kF12 = 0xFFC9;
 constexpr std::uint32_t kIntro = 0xFF0D;
-constexpr std::uint32_t kAbajo = 0xFF54;
 constexpr std::uint32_t kLetraA = 0x61;
 
 // The game window's client area, in twips, below its menu bar.
@@ -116,9 +115,14 @@ class X {
         std::this_thread::sleep_for(milliseconds(20));
     }
 
-    void Clic(int x, int y) {
+    // A click as a hand makes it: the pointer rests on the spot a moment
+    // first, and the button stays down for a moment.
+    void Clic(int x, int y, milliseconds pausa = milliseconds(0)) {
         Mover(x, y);
+        std::this_thread::sleep_for(pausa);
         xcb_test_fake_input(c_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+        xcb_flush(c_);
+        std::this_thread::sleep_for(pausa);
         xcb_test_fake_input(c_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         xcb_flush(c_);
     }
@@ -233,29 +237,29 @@ bool ContestarCuadros(X& x) {
     return false;
 }
 
-bool HayMenu(X& x) {
+std::optional<Ventana> Menu(X& x) {
     for (const Ventana& v : x.Ventanas()) {
         if (v.superpuesta) {
-            return true;
+            return v;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
-bool AbrirArchivo(X& x, const Ventana& juego, double escala, int arriba) {
+std::optional<Ventana> AbrirArchivo(X& x, const Ventana& juego, double escala, int arriba) {
     for (int intento = 0; intento < 5; ++intento) {
         x.Enfocar(juego);
         x.Clic(juego.x + static_cast<int>(20 * 15 * escala), (juego.y + arriba) / 2);
         const auto fin = std::chrono::steady_clock::now() + milliseconds(3000);
         while (std::chrono::steady_clock::now() < fin) {
-            if (HayMenu(x)) {
-                std::this_thread::sleep_for(milliseconds(100));
-                return true;
+            if (auto menu = Menu(x)) {
+                std::this_thread::sleep_for(milliseconds(200));
+                return menu;
             }
             std::this_thread::sleep_for(milliseconds(20));
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -338,13 +342,13 @@ int main(int argc, char** argv) {
         case 1:
             // "Archivo" is the first entry of the menu bar; "Salir" its second
             // item. A busy program may take a while to open the menu.
-            if (!AbrirArchivo(x, *juego, escala, arriba)) {
+            if (const auto menu = AbrirArchivo(x, *juego, escala, arriba)) {
+                // Two items of one height: the lower half is "Salir".
+                x.Clic(menu->x + menu->ancho / 2, menu->y + menu->alto * 3 / 4, milliseconds(300));
+            } else {
                 std::fprintf(stderr, "the menu Archivo did not open\n");
                 return 1;
             }
-            x.Tecla(kAbajo);
-            x.Tecla(kAbajo);
-            x.Tecla(kIntro);
             std::printf("after %d actions: Archivo > Salir\n", acciones);
             break;
         default:

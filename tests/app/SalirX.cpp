@@ -262,6 +262,32 @@ std::optional<Ventana> AbrirArchivo(X& x, const Ventana& juego, double escala, i
     return std::nullopt;
 }
 
+// Opens "Archivo" and clicks "Salir", the lower of its two items of one
+// height. A click that Qt took for something else (the menu is still open
+// after it, or closed with the program still there) is made again.
+bool ElegirSalir(X& x, const Ventana& juego, double escala, int arriba) {
+    for (int intento = 0; intento < 3; ++intento) {
+        std::optional<Ventana> menu = Menu(x);
+        if (!menu) {
+            menu = AbrirArchivo(x, juego, escala, arriba);
+        }
+        if (!menu) {
+            return false;
+        }
+        x.Clic(menu->x + menu->ancho / 2, menu->y + menu->alto * 3 / 4, milliseconds(300));
+        const auto fin = std::chrono::steady_clock::now() + milliseconds(3000);
+        while (std::chrono::steady_clock::now() < fin) {
+            if (!x.Buscar("Olvenca 1.7")) {
+                return true;
+            }
+            std::this_thread::sleep_for(milliseconds(50));
+        }
+        std::fprintf(stderr, "Salir in the menu missed (menu %dx%d+%d+%d), again\n", menu->ancho,
+                     menu->alto, menu->x, menu->y);
+    }
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -342,11 +368,8 @@ int main(int argc, char** argv) {
         case 1:
             // "Archivo" is the first entry of the menu bar; "Salir" its second
             // item. A busy program may take a while to open the menu.
-            if (const auto menu = AbrirArchivo(x, *juego, escala, arriba)) {
-                // Two items of one height: the lower half is "Salir".
-                x.Clic(menu->x + menu->ancho / 2, menu->y + menu->alto * 3 / 4, milliseconds(300));
-            } else {
-                std::fprintf(stderr, "the menu Archivo did not open\n");
+            if (!ElegirSalir(x, *juego, escala, arriba)) {
+                std::fprintf(stderr, "Archivo > Salir could not be chosen\n");
                 return 1;
             }
             std::printf("after %d actions: Archivo > Salir\n", acciones);

@@ -11,7 +11,7 @@ primera=${4:-1}
 
 if [ -z "${SALIR_EN_X:-}" ]; then
     export SALIR_EN_X=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+    exec bash "$(dirname "$0")/en-xvfb.sh" bash "$0" "$@"
 fi
 
 registro=$(mktemp -d)

@@ -93,6 +93,8 @@ frmSplash::frmSplash(std::function<void()> abrirJuego) : abrirJuego_(std::move(a
     timer1_.setObjectName(QStringLiteral("Timer1"));
     timer1_.setParent(this);
     timer1_.setSingleShot(true);
+    // A coarse timer may fire up to 5 % late: the splash stays its 1500 ms.
+    timer1_.setTimerType(Qt::PreciseTimer);
     timer1_.setInterval(kIntervalo);
     connect(&timer1_, &QTimer::timeout, this, &frmSplash::Timer1Tick);
     timer1_.start();

@@ -75,10 +75,18 @@ Partida::Partida(Vista& vista, FuenteAleatoria& azar, BombaDeEventos& eventos)
 
 // ---- Pushing the engine's copy of the window --------------------------------
 
-void Partida::PonerCeldaGrilla(Grilla grilla, int indice, std::string texto, ColorCelda color) {
-    auto& celdas = grilla == Grilla::Maquina ? e_.grillaMaquina : e_.grillaJugador;
-    celdas[static_cast<std::size_t>(indice)] = Celda{texto, color};
-    vista_.PonerCelda(grilla, indice, std::move(texto), color);
+void Partida::PonerCeldaGrilla(Grilla grilla, int indice, const std::string& texto,
+                               ColorCelda color) {
+    auto& celda = (grilla == Grilla::Maquina ? e_.grillaMaquina
+                                             : e_.grillaJugador)[static_cast<std::size_t>(indice)];
+    // A push that would change nothing is skipped: placing a ship refreshes
+    // the whole right grid, and most of its cells stay as they are.
+    if (celda.texto == texto && celda.color == color) {
+        return;
+    }
+    celda.texto = texto;
+    celda.color = color;
+    vista_.PonerCelda(grilla, indice, texto, color);
 }
 
 void Partida::PonerEstado(std::string texto) {

@@ -106,7 +106,7 @@ class Partida {
   private:
     // Makes option K the chosen one, as the user's click on it would.
     void ElegirOpcion(int k);
-    void PonerCeldaGrilla(Grilla grilla, int indice, std::string texto, ColorCelda color);
+    void PonerCeldaGrilla(Grilla grilla, int indice, const std::string& texto, ColorCelda color);
     void PonerEstado(std::string texto);
     void PonerMensaje(std::string texto);
     void PonerReloj(Reloj reloj, bool activo);

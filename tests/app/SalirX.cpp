@@ -51,7 +51,12 @@ class X {
             raiz_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
         }
     }
-    ~X() { xcb_disconnect(c_); }
+    // A round trip first: the server handles the last key or message before
+    // the connection goes; closing right after a send can lose it under load.
+    ~X() {
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+        xcb_disconnect(c_);
+    }
     X(const X&) = delete;
     X& operator=(const X&) = delete;
 

@@ -110,7 +110,9 @@ int main() {
     cerrar.data.data32[0] = Atomo(x.c, "WM_DELETE_WINDOW");
     cerrar.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(x.c, 0, *juego, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&cerrar));
-    xcb_flush(x.c);
+    // A round trip: the server has handled the message before we go. Closing
+    // the connection right after the send lost it on a loaded machine.
+    std::free(xcb_get_input_focus_reply(x.c, xcb_get_input_focus(x.c), nullptr));
     xcb_disconnect(x.c);
     return 0;
 }

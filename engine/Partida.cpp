@@ -19,7 +19,6 @@ namespace {
 constexpr std::uint8_t kTurnoDelJugador = 7;
 constexpr std::uint8_t kSinTurno = 0;
 constexpr int kAciertosParaGanar = 15;
-constexpr int kBarcosPorFlota = 5;
 constexpr int kUltimaFilaVerticalMaquina = 8;  // the computer's vertical ships never reach row 9
 
 bool IndiceValido(int indice) {

@@ -33,6 +33,9 @@ struct Tiro {
     std::uint8_t columna = 0;
 };
 
+// Each side's fleet: one ship of each size 1..5.
+inline constexpr int kBarcosPorFlota = 5;
+
 // Every computer shot of a game is kept, one per cell at most: entries
 // 1..100, entry 0 never written.
 inline constexpr int kEntradasHistorial = kCeldas + 1;

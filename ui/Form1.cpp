@@ -187,13 +187,13 @@ void Form1::CrearControles() {
     Colorear(fondo_, colores::kTextoVentana, colores::kAzul);
     setCentralWidget(fondo_);
 
-    picture1_ = Poner(new QLabel(fondo_), "Picture1", RectTwips(240, 240, 3615, 2055));
-    picture1_->setPalette(QApplication::palette());  // the 3D border in the desktop's colours
-    picture1_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    picture1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture1_->setPixmap(QPixmap(QString::fromLatin1(recursos::kTitulo)));
-    picture1_->setFocusPolicy(Qt::StrongFocus);
-    picture1_->setAccessibleName(QStringLiteral("Brenzor Olvenca"));
+    dibujoTitulo_ = Poner(new QLabel(fondo_), "Picture1", RectTwips(240, 240, 3615, 2055));
+    dibujoTitulo_->setPalette(QApplication::palette());  // the 3D border in the desktop's colours
+    dibujoTitulo_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    dibujoTitulo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    dibujoTitulo_->setPixmap(QPixmap(QString::fromLatin1(recursos::kTitulo)));
+    dibujoTitulo_->setFocusPolicy(Qt::StrongFocus);
+    dibujoTitulo_->setAccessibleName(QStringLiteral("Brenzor Olvenca"));
 
     const auto etiqueta = [this](const char* nombre, QRect lugar, std::uint32_t texto,
                                  const QFont& fuente) {
@@ -204,26 +204,26 @@ void Form1::CrearControles() {
         control->setWordWrap(true);
         return control;
     };
-    lblEstado_ = etiqueta("lblEstado", RectTwips(3960, 480, 4815, 375), colores::kNaranjaClaro,
+    lineaEstado_ = etiqueta("lblEstado", RectTwips(3960, 480, 4815, 375), colores::kNaranjaClaro,
                           Fuente(fuentes::kComicSans, 9));
-    lblMensajes_ = etiqueta("lblMensajes", RectTwips(3960, 1200, 2295, 375), colores::kGrisClaro,
+    lineaMensajes_ = etiqueta("lblMensajes", RectTwips(3960, 1200, 2295, 375), colores::kGrisClaro,
                             Fuente(fuentes::kTahoma, 9));
 
-    text1_ = Poner(new QLineEdit(fondo_), "Text1", RectTwips(7080, 1440, 1335, 375));
-    text1_->hide();
-    command1_ = Poner(new QPushButton(QStringLiteral("enter"), fondo_), "Command1",
+    textoClave_ = Poner(new QLineEdit(fondo_), "Text1", RectTwips(7080, 1440, 1335, 375));
+    textoClave_->hide();
+    botonClave_ = Poner(new QPushButton(QStringLiteral("enter"), fondo_), "Command1",
                       RectTwips(7080, 1920, 1335, 255));
-    command1_->hide();
+    botonClave_->hide();
 
     const QFont technical = Fuente(fuentes::kTechnical, 27.75, false, true);
-    label4_ = Poner(new EtiquetaClic(QStringLiteral("Mis barcos"), fondo_), "Label4",
+    tituloMaquina_ = Poner(new EtiquetaClic(QStringLiteral("Mis barcos"), fondo_), "Label4",
                     RectTwips(600, 2400, 2775, 615));
-    Colorear(label4_, colores::kAmarilloClaro, colores::kAzul);
-    label4_->setFont(technical);
-    label4_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label5_ =
+    Colorear(tituloMaquina_, colores::kAmarilloClaro, colores::kAzul);
+    tituloMaquina_->setFont(technical);
+    tituloMaquina_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tituloJugador_ =
         etiqueta("Label5", RectTwips(5760, 2400, 2655, 615), colores::kAmarilloClaro, technical);
-    label5_->setText(QStringLiteral("Tus barcos"));
+    tituloJugador_->setText(QStringLiteral("Tus barcos"));
 
     const auto casilla = [this](const char* nombre, const QString& texto, QRect lugar) {
         auto* control = Poner(new QCheckBox(texto, fondo_), nombre, lugar);
@@ -232,71 +232,71 @@ void Form1::CrearControles() {
         PartirTexto(control);
         return control;
     };
-    check1_ = casilla("Check1", QStringLiteral("Horizontal"), RectTwips(8400, 3600, 1095, 255));
-    check1_->setChecked(true);
-    check2_ = casilla("Check2", QStringLiteral("Ver tamaño de los barcos tocados"),
+    casillaHorizontal_ = casilla("Check1", QStringLiteral("Horizontal"), RectTwips(8400, 3600, 1095, 255));
+    casillaHorizontal_->setChecked(true);
+    casillaVerTamanos_ = casilla("Check2", QStringLiteral("Ver tamaño de los barcos tocados"),
                       RectTwips(8400, 3960, 2175, 375));
-    chkDificultad_ = casilla("chkDificultad", QStringLiteral("Nivel de dificultad alto"),
+    casillaDificultad_ = casilla("chkDificultad", QStringLiteral("Nivel de dificultad alto"),
                              RectTwips(8400, 4440, 1935, 195));
 
     cmdReset_ = Poner(new QPushButton(QStringLiteral("Reiniciar"), fondo_), "cmdReset",
                       RectTwips(8400, 4800, 1215, 615));
     cmdReset_->hide();
 
-    opciones_ = new QButtonGroup(this);
-    opciones_->setExclusive(true);
-    constexpr std::array<int, 5> kYOpcion{5400, 5760, 6120, 6600, 6960};
-    constexpr std::array<int, 5> kAltoOpcion{375, 375, 495, 375, 495};
-    for (int n = 1; n <= 5; ++n) {
+    grupoTamanos_ = new QButtonGroup(this);
+    grupoTamanos_->setExclusive(true);
+    constexpr std::array<int, kBarcosPorFlota> kYOpcion{5400, 5760, 6120, 6600, 6960};
+    constexpr std::array<int, kBarcosPorFlota> kAltoOpcion{375, 375, 495, 375, 495};
+    for (int n = 1; n <= kBarcosPorFlota; ++n) {
         const QByteArray nombre = "Option" + QByteArray::number(n);
         auto* opcion =
             Poner(new QRadioButton(QStringLiteral("Barco %1").arg(n), fondo_), nombre.constData(),
                   RectTwips(8400, kYOpcion[n - 1], 855, kAltoOpcion[n - 1]));
         Colorear(opcion, colores::kBlanco, colores::kAzul);
         opcion->setBackgroundRole(QPalette::Window);
-        opciones_->addButton(opcion, n);
-        option_[n - 1] = opcion;
+        grupoTamanos_->addButton(opcion, n);
+        opcionesTamano_[n - 1] = opcion;
     }
-    option_[0]->setChecked(true);
+    opcionesTamano_[0]->setChecked(true);
 
-    image1_ = Poner(new QLabel(fondo_), "Image1", RectTwips(0, 7440, 9555, 1545));
-    image1_->setPixmap(QPixmap(QString::fromLatin1(recursos::kBarcos)));
-    image1_->setAccessibleName(QStringLiteral("Barcos en el mar"));
+    dibujoBarcos_ = Poner(new QLabel(fondo_), "Image1", RectTwips(0, 7440, 9555, 1545));
+    dibujoBarcos_->setPixmap(QPixmap(QString::fromLatin1(recursos::kBarcos)));
+    dibujoBarcos_->setAccessibleName(QStringLiteral("Barcos en el mar"));
 
     // 45 twips wider than the client area: the window cuts the overhang off.
-    label6_ = Poner(new QLabel(fondo_), "Label6", RectTwips(0, 9240, 10695, 255));
-    Colorear(label6_, colores::kRojoOscuro, colores::kCaraBoton);
-    label6_->setFont(Fuente(fuentes::kTahoma, 9.75));
-    label6_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label6_->setText(QStringLiteral("Para conocer los trucos, visite ") +
+    lineaSitio_ = Poner(new QLabel(fondo_), "Label6", RectTwips(0, 9240, 10695, 255));
+    Colorear(lineaSitio_, colores::kRojoOscuro, colores::kCaraBoton);
+    lineaSitio_->setFont(Fuente(fuentes::kTahoma, 9.75));
+    lineaSitio_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lineaSitio_->setText(QStringLiteral("Para conocer los trucos, visite ") +
                      QString::fromLatin1(kSitioWeb));
 
     // Tab order; one stop for the option group, Text1 and Command1 only while shown.
-    QWidget::setTabOrder(check1_, option_[0]);
-    for (int n = 1; n < 5; ++n) {
-        QWidget::setTabOrder(option_[n - 1], option_[n]);
+    QWidget::setTabOrder(casillaHorizontal_, opcionesTamano_[0]);
+    for (int n = 1; n < kBarcosPorFlota; ++n) {
+        QWidget::setTabOrder(opcionesTamano_[n - 1], opcionesTamano_[n]);
     }
-    QWidget::setTabOrder(option_[4], text1_);
-    QWidget::setTabOrder(text1_, command1_);
-    QWidget::setTabOrder(command1_, check2_);
-    QWidget::setTabOrder(check2_, chkDificultad_);
-    QWidget::setTabOrder(chkDificultad_, picture1_);
-    check1_->setFocus();
+    QWidget::setTabOrder(opcionesTamano_.back(), textoClave_);
+    QWidget::setTabOrder(textoClave_, botonClave_);
+    QWidget::setTabOrder(botonClave_, casillaVerTamanos_);
+    QWidget::setTabOrder(casillaVerTamanos_, casillaDificultad_);
+    QWidget::setTabOrder(casillaDificultad_, dibujoTitulo_);
+    casillaHorizontal_->setFocus();
 
     // A double click on a button is one click, as on the cells.
     auto* sinDobleClic = new SinDobleClic(this);
     for (QWidget* boton :
-         std::initializer_list<QWidget*>{command1_, cmdReset_, check1_, check2_, chkDificultad_}) {
+         std::initializer_list<QWidget*>{botonClave_, cmdReset_, casillaHorizontal_, casillaVerTamanos_, casillaDificultad_}) {
         boton->installEventFilter(sinDobleClic);
     }
-    for (QRadioButton* opcion : option_) {
+    for (QRadioButton* opcion : opcionesTamano_) {
         opcion->installEventFilter(sinDobleClic);
     }
 }
 
 void Form1::CrearGrillas() {
     const QFont digitos = Fuente(fuentes::kTahoma, 18);
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < kLado; ++k) {
         const std::array<QRect, 4> lugares{
             RectTwips(480 + kPasoCelda * k, 3000, 255, 375),
             RectTwips(4800 + kPasoCelda * k, 3000, 255, 375),
@@ -304,18 +304,18 @@ void Form1::CrearGrillas() {
             RectTwips(4440, kYGrillas + kPasoCelda * k, 255, 375),
         };
         for (int grupo = 0; grupo < 4; ++grupo) {
-            const int indice = grupo * 10 + k;
+            const int indice = grupo * kLado + k;
             const QByteArray nombre = "Label3(" + QByteArray::number(indice) + ")";
             auto* digito =
                 Poner(new QLabel(QString::number(k), fondo_), nombre.constData(), lugares[grupo]);
             Colorear(digito, colores::kRojo, colores::kAzul);
             digito->setFont(digitos);
             digito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label3_[indice] = digito;
+            digitos_[indice] = digito;
         }
     }
 
-    const auto grilla = [this](std::array<EtiquetaClic*, 100>& celdas, Grilla cual,
+    const auto grilla = [this](std::array<EtiquetaClic*, kCeldas>& celdas, Grilla cual,
                                const char* nombre, int x) {
         for (int i = 0; i < kCeldas; ++i) {
             const int fila = i / kLado;
@@ -333,8 +333,8 @@ void Form1::CrearGrillas() {
             celdas[i] = celda;
         }
     };
-    grilla(label1_, Grilla::Maquina, "Label1", kXGrillaMaquina);
-    grilla(label2_, Grilla::Jugador, "Label2", kXGrillaJugador);
+    grilla(celdasMaquina_, Grilla::Maquina, "Label1", kXGrillaMaquina);
+    grilla(celdasJugador_, Grilla::Jugador, "Label2", kXGrillaJugador);
 
     // The frame of the left-hand grid; the right-hand grid has none.
     Linea(fondo_, "Line1", 480, 3480, 3960, 3480);
@@ -378,14 +378,14 @@ void Form1::CrearMenus() {
 
 void Form1::Conectar() {
     for (int i = 0; i < kCeldas; ++i) {
-        connect(label1_[i], &EtiquetaClic::clic, this,
+        connect(celdasMaquina_[i], &EtiquetaClic::clic, this,
                 [this, i] { Usuario([this, i] { juego_->Disparar(i); }); });
-        connect(label2_[i], &EtiquetaClic::clic, this,
+        connect(celdasJugador_[i], &EtiquetaClic::clic, this,
                 [this, i] { Usuario([this, i] { juego_->UbicarBarco(i); }); });
     }
-    connect(label4_, &EtiquetaClic::clic, this,
+    connect(tituloMaquina_, &EtiquetaClic::clic, this,
             [this] { Usuario([this] { juego_->MostrarMenuTrucos(); }); });
-    connect(opciones_, &QButtonGroup::idClicked, this,
+    connect(grupoTamanos_, &QButtonGroup::idClicked, this,
             [this](int n) { Usuario([this, n] { juego_->ElegirTamano(n); }); });
     connect(timer1_, &QTimer::timeout, this,
             [this] { despacho_.Reloj([this] { juego_->EsperarFlota(); }); });
@@ -393,7 +393,7 @@ void Form1::Conectar() {
             [this] { despacho_.Reloj([this] { juego_->TurnoMaquina(); }); });
     connect(cmdReset_, &QPushButton::clicked, this,
             [this] { Usuario([this] { juego_->Reiniciar(); }); });
-    connect(command1_, &QPushButton::clicked, this,
+    connect(botonClave_, &QPushButton::clicked, this,
             [this] { Usuario([this] { juego_->RevelarFlota(); }); });
     connect(mnuReiniciar_, &QAction::triggered, this,
             [this] { Usuario([this] { juego_->Reiniciar(); }); });
@@ -434,18 +434,18 @@ void Form1::closeEvent(QCloseEvent* evento) {
 }
 
 void Form1::PonerCelda(Grilla grilla, int indice, std::string texto, ColorCelda color) {
-    EtiquetaClic* celda = (grilla == Grilla::Maquina ? label1_ : label2_)[indice];
+    EtiquetaClic* celda = (grilla == Grilla::Maquina ? celdasMaquina_ : celdasJugador_)[indice];
     celda->setText(Texto(texto));
     ColorearFondo(celda, static_cast<std::uint32_t>(color));
     celda->setAccessibleDescription(DescripcionDeCelda(celda->text(), color));
 }
 
 void Form1::PonerEstado(std::string texto) {
-    lblEstado_->setText(Texto(texto));
+    lineaEstado_->setText(Texto(texto));
 }
 
 void Form1::PonerMensaje(std::string texto) {
-    lblMensajes_->setText(Texto(texto));
+    lineaMensajes_->setText(Texto(texto));
 }
 
 void Form1::Avisar(std::string texto, EstiloMensaje estilo, std::string titulo) {
@@ -453,28 +453,28 @@ void Form1::Avisar(std::string texto, EstiloMensaje estilo, std::string titulo) 
 }
 
 void Form1::PonerOpcion(int n, bool habilitada, bool elegida) {
-    QRadioButton* opcion = option_[n - 1];
+    QRadioButton* opcion = opcionesTamano_[n - 1];
     opcion->setEnabled(habilitada);
     if (elegida) {
         opcion->setChecked(true);  // the exclusive group shows the other four not chosen
     } else if (opcion->isChecked()) {
         // An exclusive group refuses to uncheck its checked button.
-        opciones_->setExclusive(false);
+        grupoTamanos_->setExclusive(false);
         opcion->setChecked(false);
-        opciones_->setExclusive(true);
+        grupoTamanos_->setExclusive(true);
     }
 }
 
 void Form1::PonerCasilla(Casilla casilla, bool habilitada) {
     switch (casilla) {
         case Casilla::Horizontal:
-            check1_->setEnabled(habilitada);
+            casillaHorizontal_->setEnabled(habilitada);
             break;
         case Casilla::VerTamanos:
-            check2_->setEnabled(habilitada);
+            casillaVerTamanos_->setEnabled(habilitada);
             break;
         case Casilla::DificultadAlta:
-            chkDificultad_->setEnabled(habilitada);
+            casillaDificultad_->setEnabled(habilitada);
             break;
     }
 }
@@ -482,11 +482,11 @@ void Form1::PonerCasilla(Casilla casilla, bool habilitada) {
 bool Form1::LeerCasilla(Casilla casilla) {
     switch (casilla) {
         case Casilla::Horizontal:
-            return check1_->isChecked();
+            return casillaHorizontal_->isChecked();
         case Casilla::VerTamanos:
-            return check2_->isChecked();
+            return casillaVerTamanos_->isChecked();
         case Casilla::DificultadAlta:
-            return chkDificultad_->isChecked();
+            return casillaDificultad_->isChecked();
     }
     return false;
 }
@@ -505,12 +505,12 @@ void Form1::PonerMenuTrucos(bool visible) {
 }
 
 void Form1::PonerClave(bool visible) {
-    text1_->setVisible(visible);
-    command1_->setVisible(visible);
+    textoClave_->setVisible(visible);
+    botonClave_->setVisible(visible);
 }
 
 std::string Form1::LeerClave() {
-    return text1_->text().toStdString();
+    return textoClave_->text().toStdString();
 }
 
 void Form1::PonerTitulo(std::string texto) {

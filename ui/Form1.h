@@ -68,24 +68,24 @@ class Form1 final : public QMainWindow, public Vista {
     bool centrada_ = false;
 
     QWidget* fondo_ = nullptr;
-    QLabel* picture1_ = nullptr;
-    QLabel* lblEstado_ = nullptr;
-    QLabel* lblMensajes_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    EtiquetaClic* label4_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QCheckBox* check2_ = nullptr;
-    QCheckBox* chkDificultad_ = nullptr;
+    QLabel* dibujoTitulo_ = nullptr;
+    QLabel* lineaEstado_ = nullptr;
+    QLabel* lineaMensajes_ = nullptr;
+    QLineEdit* textoClave_ = nullptr;
+    QPushButton* botonClave_ = nullptr;
+    EtiquetaClic* tituloMaquina_ = nullptr;
+    QLabel* tituloJugador_ = nullptr;
+    QCheckBox* casillaHorizontal_ = nullptr;
+    QCheckBox* casillaVerTamanos_ = nullptr;
+    QCheckBox* casillaDificultad_ = nullptr;
     QPushButton* cmdReset_ = nullptr;
-    QButtonGroup* opciones_ = nullptr;
-    std::array<QRadioButton*, 5> option_{};
-    QLabel* image1_ = nullptr;
-    QLabel* label6_ = nullptr;
-    std::array<EtiquetaClic*, 100> label1_{};
-    std::array<EtiquetaClic*, 100> label2_{};
-    std::array<QLabel*, 40> label3_{};
+    QButtonGroup* grupoTamanos_ = nullptr;
+    std::array<QRadioButton*, kBarcosPorFlota> opcionesTamano_{};
+    QLabel* dibujoBarcos_ = nullptr;
+    QLabel* lineaSitio_ = nullptr;
+    std::array<EtiquetaClic*, kCeldas> celdasMaquina_{};
+    std::array<EtiquetaClic*, kCeldas> celdasJugador_{};
+    std::array<QLabel*, 4 * kLado> digitos_{};  // above and beside each grid
 
     QAction* mnuReiniciar_ = nullptr;
     QAction* mnuSalir_ = nullptr;

@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "ui/sistema/SysInfo.h"
+#include "sistema/SysInfo.h"
 
 namespace olvenca::ui {
 

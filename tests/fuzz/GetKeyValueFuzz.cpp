@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/sistema/RegistroEnMemoria.h"
-#include "ui/sistema/SysInfo.h"
+#include "tests/apoyo/RegistroEnMemoria.h"
+#include "sistema/SysInfo.h"
 
 namespace {
 

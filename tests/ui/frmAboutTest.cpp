@@ -18,7 +18,7 @@
 #include "ui/Despacho.h"
 #include "ui/Form1.h"
 #include "ui/Sitio.h"
-#include "ui/sistema/RegistroEnMemoria.h"
+#include "tests/apoyo/RegistroEnMemoria.h"
 
 namespace olvenca::ui {
 namespace {

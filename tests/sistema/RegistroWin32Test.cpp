@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "tests/ui/sistema/ClaveDePrueba.h"
-#include "ui/sistema/RegistroWin32.h"
-#include "ui/sistema/SysInfo.h"
+#include "tests/sistema/ClaveDePrueba.h"
+#include "sistema/RegistroWin32.h"
+#include "sistema/SysInfo.h"
 
 namespace olvenca::sistema {
 namespace {

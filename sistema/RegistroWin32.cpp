@@ -1,4 +1,4 @@
-#include "ui/sistema/RegistroWin32.h"
+#include "sistema/RegistroWin32.h"
 
 #ifdef _WIN32
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/sistema/Registro.h"
+#include "sistema/Registro.h"
 
 namespace olvenca::sistema {
 

@@ -4,7 +4,7 @@
 
 #ifdef _WIN32
 
-#include "ui/sistema/Registro.h"
+#include "sistema/Registro.h"
 
 namespace olvenca::sistema {
 

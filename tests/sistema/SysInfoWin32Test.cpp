@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/ui/sistema/ClaveDePrueba.h"
-#include "ui/sistema/SysInfo.h"
+#include "tests/sistema/ClaveDePrueba.h"
+#include "sistema/SysInfo.h"
 
 namespace olvenca::sistema {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "ui/sistema/Programas.h"
+#include "sistema/Programas.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ui/sistema/RegistroEnMemoria.h"
-#include "ui/sistema/SysInfo.h"
+#include "tests/apoyo/RegistroEnMemoria.h"
+#include "sistema/SysInfo.h"
 
 namespace olvenca::sistema {
 namespace {

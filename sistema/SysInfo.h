@@ -9,8 +9,8 @@
 #include <string>
 
 #include "runtime/Plataforma.h"
-#include "ui/sistema/Programas.h"
-#include "ui/sistema/Registro.h"
+#include "sistema/Programas.h"
+#include "sistema/Registro.h"
 
 namespace olvenca::sistema {
 

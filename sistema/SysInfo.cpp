@@ -1,4 +1,4 @@
-#include "ui/sistema/SysInfo.h"
+#include "sistema/SysInfo.h"
 
 #include <algorithm>
 #include <array>

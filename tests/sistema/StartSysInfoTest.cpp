@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "runtime/Plataforma.h"
-#include "ui/sistema/RegistroEnMemoria.h"
-#include "ui/sistema/SysInfo.h"
+#include "tests/apoyo/RegistroEnMemoria.h"
+#include "sistema/SysInfo.h"
 
 namespace olvenca::sistema {
 namespace {

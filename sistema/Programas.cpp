@@ -1,4 +1,4 @@
-#include "ui/sistema/Programas.h"
+#include "sistema/Programas.h"
 
 #ifdef _WIN32
 #include <windows.h>

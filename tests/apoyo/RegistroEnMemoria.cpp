@@ -1,4 +1,4 @@
-#include "ui/sistema/RegistroEnMemoria.h"
+#include "tests/apoyo/RegistroEnMemoria.h"
 
 #include <algorithm>
 #include <cctype>

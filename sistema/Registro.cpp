@@ -1,7 +1,7 @@
-#include "ui/sistema/Registro.h"
+#include "sistema/Registro.h"
 
 #ifdef _WIN32
-#include "ui/sistema/RegistroWin32.h"
+#include "sistema/RegistroWin32.h"
 #endif
 
 namespace olvenca::sistema {

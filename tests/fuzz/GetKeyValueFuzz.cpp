@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "tests/apoyo/RegistroEnMemoria.h"
 #include "sistema/SysInfo.h"
+#include "tests/apoyo/RegistroEnMemoria.h"
 
 namespace {
 

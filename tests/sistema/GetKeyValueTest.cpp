@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "tests/apoyo/RegistroEnMemoria.h"
 #include "sistema/SysInfo.h"
+#include "tests/apoyo/RegistroEnMemoria.h"
 
 namespace olvenca::sistema {
 namespace {

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "tests/sistema/ClaveDePrueba.h"
 #include "sistema/RegistroWin32.h"
 #include "sistema/SysInfo.h"
+#include "tests/sistema/ClaveDePrueba.h"
 
 namespace olvenca::sistema {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "runtime/Plataforma.h"
-#include "tests/apoyo/RegistroEnMemoria.h"
 #include "sistema/SysInfo.h"
+#include "tests/apoyo/RegistroEnMemoria.h"
 
 namespace olvenca::sistema {
 namespace {

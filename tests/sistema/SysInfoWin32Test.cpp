@@ -14,8 +14,8 @@
 #include <thread>
 #include <vector>
 
-#include "tests/sistema/ClaveDePrueba.h"
 #include "sistema/SysInfo.h"
+#include "tests/sistema/ClaveDePrueba.h"
 
 namespace olvenca::sistema {
 namespace {

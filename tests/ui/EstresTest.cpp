@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/apoyo/RegistroEnMemoria.h"
 #include "ui/Colores.h"
 #include "ui/Despacho.h"
 #include "ui/Form1.h"
 #include "ui/frmAbout.h"
-#include "tests/apoyo/RegistroEnMemoria.h"
 
 namespace olvenca::ui {
 namespace {

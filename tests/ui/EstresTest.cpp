@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/apoyo/RegistroEnMemoria.h"
 #include "ui/Colores.h"
 #include "ui/Despacho.h"
 #include "ui/Form1.h"
 #include "ui/frmAbout.h"
-#include "tests/apoyo/RegistroEnMemoria.h"
 
 namespace olvenca::ui {
 namespace {
@@ -53,59 +53,6 @@ class AzarFijo final : public FuenteAleatoria {
   private:
     AleatorioDelSistema real_;
     std::uint64_t semilla_;
-};
-
-// The program's game, counting every operation the window asks of it.
-class JuegoContado final : public Juego {
-  public:
-    JuegoContado(Vista& vista, long& eventos)
-        : partida(vista, std::make_unique<AzarFijo>(kSemilla),
-                  std::make_unique<BombaDelPrograma>()),
-          eventos_(eventos) {}
-
-    void Cargar() override {
-        Contar([&] { partida.Cargar(); });
-    }
-    void ElegirTamano(int n) override {
-        Contar([&] { partida.ElegirTamano(n); });
-    }
-    void UbicarBarco(int i) override {
-        Contar([&] { partida.UbicarBarco(i); });
-    }
-    void Disparar(int i) override {
-        Contar([&] { partida.Disparar(i); });
-    }
-    void EsperarFlota() override {
-        Contar([&] { partida.EsperarFlota(); });
-    }
-    void TurnoMaquina() override {
-        Contar([&] { partida.TurnoMaquina(); });
-    }
-    void Reiniciar() override {
-        Contar([&] { partida.Reiniciar(); });
-    }
-    void Salir() override {
-        Contar([&] { partida.Salir(); });
-    }
-    void MostrarMenuTrucos() override {
-        Contar([&] { partida.MostrarMenuTrucos(); });
-    }
-    void PedirClave() override {
-        Contar([&] { partida.PedirClave(); });
-    }
-    void RevelarFlota() override {
-        Contar([&] { partida.RevelarFlota(); });
-    }
-
-    JuegoPartida partida;
-
-  private:
-    template <typename F>
-    void Contar(F&& operacion) {
-        ++eventos_;
-        operacion();
-    }
-    long& eventos_;
 };
 
 // The Despacho as the program installs it, for the engine's pump and boxes.
@@ -149,8 +96,10 @@ class EstresDeVentana : public ::testing::Test {
   protected:
     EstresDeVentana()
         : servicios(despacho), form1(despacho, [this](Vista& vista) {
-              auto juego = std::make_unique<JuegoContado>(vista, eventos);
-              partida = &juego->partida;
+              auto juego =
+                  std::make_unique<JuegoPartida>(vista, std::make_unique<AzarFijo>(kSemilla),
+                                                 std::make_unique<BombaDelPrograma>());
+              partida = juego.get();
               return juego;
           }) {
         form1.show();
@@ -206,7 +155,6 @@ class EstresDeVentana : public ::testing::Test {
     SinAvisosDeTamano sinAvisos;
     Despacho despacho{[] {}};
     ServiciosInstalados servicios;
-    long eventos = 0;
     JuegoPartida* partida = nullptr;
     Form1 form1;
     sistema::RegistroEnMemoria registro;
@@ -521,9 +469,10 @@ TEST_F(EstresDeVentana, DoscientasPartidasEnteras) {
     EXPECT_EQ(partidasTerminadas, kPartidas);
     EXPECT_FALSE(despacho.Terminado());
     std::printf(
-        "window stress: games played: %d, events applied: %ld, boxes answered: %ld, help or "
+        "window stress: games played: %d, events run: %ld, boxes answered: %ld, help or "
         "history opened: %ld, About opened: %ld, user steps: %ld, %.1f s\n",
-        partidasTerminadas, eventos, cuadros, ayudas, acercas, pasos, reloj.elapsed() / 1000.0);
+        partidasTerminadas, despacho.Ejecutadas(), cuadros, ayudas, acercas, pasos,
+        reloj.elapsed() / 1000.0);
 }
 
 }  // namespace

@@ -74,8 +74,8 @@ TEST_F(PartidaEnVentana, AWholeGameWithTheRevealAndANewGame) {
     }
     EXPECT_EQ(Celda("Label2", 84)->text(), QStringLiteral(" 5"));
     EXPECT_EQ(Buscar<QLabel>(QStringLiteral("lblEstado"))->text(), QStringLiteral("Tu turno"));
-    QTRY_VERIFY(partida->Estado().flotaMaquinaUbicada);
-    QTRY_VERIFY(!Buscar(QStringLiteral("Check1"))->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return partida->Estado().flotaMaquinaUbicada; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Buscar(QStringLiteral("Check1"))->isEnabled(); }));
     EXPECT_TRUE(cerrador.vistos.empty());
 
     // The hidden reveal shows where to fire.
@@ -95,7 +95,7 @@ TEST_F(PartidaEnVentana, AWholeGameWithTheRevealAndANewGame) {
     ASSERT_EQ(barcos.size(), 15U);
 
     for (int i : barcos) {
-        QTRY_COMPARE(partida->Estado().turno, std::uint8_t{7});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return partida->Estado().turno == 7; }));
         QTest::mouseClick(Celda("Label1", i), Qt::LeftButton);
         EXPECT_EQ(Celda("Label1", i)->palette().color(QPalette::Window), QColor(255, 0, 0));
     }

@@ -15,10 +15,10 @@
 
 #include "Apoyo.h"
 #include "runtime/Plataforma.h"
+#include "tests/apoyo/RegistroEnMemoria.h"
 #include "ui/Despacho.h"
 #include "ui/Form1.h"
 #include "ui/Sitio.h"
-#include "tests/apoyo/RegistroEnMemoria.h"
 
 namespace olvenca::ui {
 namespace {

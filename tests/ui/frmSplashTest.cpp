@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -32,7 +33,7 @@ TEST_F(SplashTest, ShowsTheVersionWithoutCaptionAndItsTimerOpensTheGame) {
     EXPECT_EQ(timer->interval(), 1500);
     EXPECT_EQ(juegosAbiertos, 0);
     timer->start(1);
-    QTRY_COMPARE(juegosAbiertos, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return juegosAbiertos == 1; }));
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(splash.result(), QDialog::Accepted);
 }
@@ -51,17 +52,22 @@ TEST_F(SplashTest, KeysThatTypeNoCharacterAndClicksChangeNothing) {
     QTest::mouseClick(&splash, Qt::LeftButton);
     EXPECT_TRUE(splash.isVisible());
     timer->start(1);
-    QTRY_COMPARE(juegosAbiertos, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return juegosAbiertos == 1; }));
 }
 
 class SplashTeclaTest : public SplashTest, public ::testing::WithParamInterface<Qt::Key> {};
 
 TEST_P(SplashTeclaTest, AKeyThatTypesACharacterClosesItAndNoGameOpens) {
+    timer->start(1);  // a tick that still came would open the game at once
     QTest::keyClick(&splash, GetParam());
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(splash.result(), QDialog::Rejected);
     EXPECT_FALSE(timer->isActive());
-    QTest::qWait(20);
+    // Many of its intervals go by, and no game opens.
+    QTimer sonda;
+    QSignalSpy tics(&sonda, &QTimer::timeout);
+    sonda.start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tics.count() >= 10; }));
     EXPECT_EQ(juegosAbiertos, 0);
 }
 

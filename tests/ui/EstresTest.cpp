@@ -92,9 +92,9 @@ sistema::EntornoSysInfo SinSysInfo(sistema::RegistroEnMemoria& registro) {
     return entorno;
 }
 
-class EstresDeVentana : public ::testing::Test {
+class WindowStress : public ::testing::Test {
   protected:
-    EstresDeVentana()
+    WindowStress()
         : servicios(despacho), form1(despacho, [this](Vista& vista) {
               auto juego =
                   std::make_unique<JuegoPartida>(vista, std::make_unique<AzarFijo>(kSemilla),
@@ -180,7 +180,7 @@ class EstresDeVentana : public ::testing::Test {
     std::optional<std::string> falla;
 };
 
-std::optional<std::string> EstresDeVentana::Revisar(bool entera) const {
+std::optional<std::string> WindowStress::Revisar(bool entera) const {
     const EstadoPartida& e = partida->Estado();
     const auto mal = [&](const std::string& que) {
         return "game " + std::to_string(partidasTerminadas + 1) + ", step " +
@@ -237,7 +237,7 @@ std::optional<std::string> EstresDeVentana::Revisar(bool entera) const {
     return std::nullopt;
 }
 
-void EstresDeVentana::ContestarCuadro(QMessageBox& cuadro) {
+void WindowStress::ContestarCuadro(QMessageBox& cuadro) {
     ++cuadros;
     switch (Azar(4)) {
         case 0:
@@ -256,7 +256,7 @@ void EstresDeVentana::ContestarCuadro(QMessageBox& cuadro) {
 }
 
 // What the user does besides placing and firing.
-void EstresDeVentana::Distraer() {
+void WindowStress::Distraer() {
     switch (Azar(13)) {
         case 0:
             QTest::mouseClick(izquierda[Azar(kCeldas)], Qt::LeftButton);
@@ -317,7 +317,7 @@ void EstresDeVentana::Distraer() {
 }
 
 // Opens the About window, or does one of the things it offers while open.
-void EstresDeVentana::UsarAcerca() {
+void WindowStress::UsarAcerca() {
     frmAbout* ventana = acerca.Abierta();
     if (ventana == nullptr || Probabilidad(0.1)) {
         ++acercas;
@@ -358,7 +358,7 @@ void EstresDeVentana::UsarAcerca() {
     }
 }
 
-void EstresDeVentana::Jugar() {
+void WindowStress::Jugar() {
     const EstadoPartida& e = partida->Estado();
     if (e.finDelJuego) {
         if (Probabilidad(0.1)) {
@@ -412,14 +412,14 @@ void EstresDeVentana::Jugar() {
     // Otherwise the computer is on: its timers do the work.
 }
 
-void EstresDeVentana::Contestar() {
+void WindowStress::Contestar() {
     auto* cuadro = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (cuadro != nullptr && cuadro->isVisible()) {
         ContestarCuadro(*cuadro);
     }
 }
 
-void EstresDeVentana::Paso() {
+void WindowStress::Paso() {
     if (falla || partidasTerminadas >= kPartidas) {
         bucle.quit();
         return;
@@ -450,7 +450,7 @@ void EstresDeVentana::Paso() {
     }
 }
 
-TEST_F(EstresDeVentana, DoscientasPartidasEnteras) {
+TEST_F(WindowStress, TwoHundredWholeGames) {
     // Qt never runs a timer's slot inside itself, so the boxes that a step
     // opens are answered by a timer of their own.
     QTimer usuario;

@@ -26,9 +26,9 @@ class BombaDelDespacho final : public BombaDeEventos {
     Despacho& despacho_;
 };
 
-class PartidaEnVentana : public ::testing::Test {
+class GameInTheWindow : public ::testing::Test {
   protected:
-    PartidaEnVentana()
+    GameInTheWindow()
         : form1(despacho, [this](Vista& vista) {
               // Any fleet will do: the reveal shows where it stands.
               auto juego =
@@ -59,13 +59,13 @@ class PartidaEnVentana : public ::testing::Test {
     Form1 form1;
 };
 
-TEST_F(PartidaEnVentana, CargarSetsTheCaptionAndStartsTimer1) {
+TEST_F(GameInTheWindow, CargarSetsTheCaptionAndStartsTimer1) {
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Olvenca 1.7"));
     EXPECT_TRUE(Buscar<QTimer>(QStringLiteral("Timer1"))->isActive());
     EXPECT_FALSE(Buscar<QTimer>(QStringLiteral("Timer2"))->isActive());
 }
 
-TEST_F(PartidaEnVentana, AWholeGameWithTheRevealAndANewGame) {
+TEST_F(GameInTheWindow, AWholeGameWithTheRevealAndANewGame) {
     prueba::Cerrador cerrador;
 
     // Five horizontal ships down the left edge: the sizes come 1, 2, 3, 4, 5.

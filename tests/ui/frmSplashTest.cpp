@@ -55,9 +55,9 @@ TEST_F(SplashTest, KeysThatTypeNoCharacterAndClicksChangeNothing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return juegosAbiertos == 1; }));
 }
 
-class SplashTeclaTest : public SplashTest, public ::testing::WithParamInterface<Qt::Key> {};
+class SplashKeyTest : public SplashTest, public ::testing::WithParamInterface<Qt::Key> {};
 
-TEST_P(SplashTeclaTest, AKeyThatTypesACharacterClosesItAndNoGameOpens) {
+TEST_P(SplashKeyTest, AKeyThatTypesACharacterClosesItAndNoGameOpens) {
     timer->start(1);  // a tick that still came would open the game at once
     QTest::keyClick(&splash, GetParam());
     EXPECT_FALSE(splash.isVisible());
@@ -71,7 +71,7 @@ TEST_P(SplashTeclaTest, AKeyThatTypesACharacterClosesItAndNoGameOpens) {
     EXPECT_EQ(juegosAbiertos, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Teclas, SplashTeclaTest,
+INSTANTIATE_TEST_SUITE_P(Keys, SplashKeyTest,
                          ::testing::Values(Qt::Key_A, Qt::Key_7, Qt::Key_Period, Qt::Key_Space,
                                            Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace));
 

@@ -6,26 +6,15 @@
 #include <memory>
 
 #include "engine/Partida.h"
+#include "tests/apoyo/VistaNula.h"
 
 namespace olvenca {
 namespace {
 
 // A window that shows nothing; "Horizontal" stays checked.
-class VistaMuda final : public Vista {
+class VistaMuda final : public prueba::VistaNula {
   public:
-    void PonerCelda(Grilla, int, std::string, ColorCelda) override {}
-    void PonerEstado(std::string) override {}
-    void PonerMensaje(std::string) override {}
-    void Avisar(std::string, EstiloMensaje, std::string) override {}
-    void PonerOpcion(int, bool, bool) override {}
-    void PonerCasilla(Casilla, bool) override {}
     bool LeerCasilla(Casilla casilla) override { return casilla == Casilla::Horizontal; }
-    void PonerReloj(Reloj, bool) override {}
-    void PonerMenuTrucos(bool) override {}
-    void PonerClave(bool) override {}
-    std::string LeerClave() override { return {}; }
-    void PonerTitulo(std::string) override {}
-    void Terminar() override {}
 };
 
 class SinEventos final : public BombaDeEventos {

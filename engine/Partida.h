@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Operaciones.h"
 #include "engine/Tablero.h"
 #include "engine/Vista.h"
 #include "runtime/Aleatorio.h"
@@ -73,7 +74,8 @@ struct EstadoPartida {
     bool flotaMaquinaUbicada = false;
 };
 
-class Partida {
+// The game's operations on the whole state of a game.
+class Partida : public OperacionesDelJuego {
   public:
     // @pre the three objects outlive the Partida.
     Partida(Vista& vista, FuenteAleatoria& azar, BombaDeEventos& eventos);
@@ -81,28 +83,17 @@ class Partida {
     Partida(const Partida&) = delete;
     Partida& operator=(const Partida&) = delete;
 
-    // The window is loaded.
-    void Cargar();
-    // Option button n (1..5) chosen by the user.
-    void ElegirTamano(int n);
-    // Cell indice of the right-hand grid clicked.
-    void UbicarBarco(int indice);
-    // Cell indice of the left-hand grid clicked.
-    void Disparar(int indice);
-    // Tick of Timer1.
-    void EsperarFlota();
-    // Tick of Timer2.
-    void TurnoMaquina();
-    // "Reiniciar": abandons the game in progress, in any state.
-    void Reiniciar();
-    // "Salir" or the window closed.
-    void Salir();
-    // "Mis barcos" clicked.
-    void MostrarMenuTrucos();
-    // The menu "Trucos" chosen.
-    void PedirClave();
-    // "enter" clicked.
-    void RevelarFlota();
+    void Cargar() override;
+    void ElegirTamano(int n) override;
+    void UbicarBarco(int indice) override;
+    void Disparar(int indice) override;
+    void EsperarFlota() override;
+    void TurnoMaquina() override;
+    void Reiniciar() override;
+    void Salir() override;
+    void MostrarMenuTrucos() override;
+    void PedirClave() override;
+    void RevelarFlota() override;
 
     const EstadoPartida& Estado() const { return e_; }
 

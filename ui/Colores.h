@@ -12,6 +12,8 @@ namespace colores {
 inline constexpr std::uint32_t kAzul = 0x00FF0000;
 inline constexpr std::uint32_t kRojo = 0x000000FF;
 inline constexpr std::uint32_t kBlanco = 0x00FFFFFF;
+inline constexpr std::uint32_t kNegro = 0x00000000;
+inline constexpr std::uint32_t kGris = 0x00808080;
 inline constexpr std::uint32_t kAmarilloClaro = 0x0080FFFF;
 inline constexpr std::uint32_t kNaranjaClaro = 0x0080C0FF;
 inline constexpr std::uint32_t kGrisClaro = 0x00E0E0E0;

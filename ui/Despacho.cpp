@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QString>
 #include <QWidget>
 
@@ -47,9 +48,11 @@ void Despacho::Reloj(const std::function<void()>& accion) {
 }
 
 void Despacho::Ejecutar(const std::function<void()>& accion) {
+    // An operation that throws still ends: later ticks are not skipped for good.
     ++operacionesEnCurso_;
+    const auto fin = qScopeGuard([this] { --operacionesEnCurso_; });
+    ++ejecutadas_;
     accion();
-    --operacionesEnCurso_;
 }
 
 void Despacho::ProcesarEventos() {
@@ -73,8 +76,8 @@ void Despacho::CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
     cuadro.setEscapeButton(QMessageBox::Ok);
     cuadro.setWindowModality(Qt::ApplicationModal);
     ++cuadrosAbiertos_;
+    const auto cerrado = qScopeGuard([this] { --cuadrosAbiertos_; });
     cuadro.exec();
-    --cuadrosAbiertos_;
 }
 
 void Despacho::FinPrograma() {

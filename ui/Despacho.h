@@ -32,6 +32,8 @@ class Despacho final : public ServiciosDeVentanas {
     // True from FinPrograma on.
     bool Terminado() const { return terminado_; }
     bool CuadroAbierto() const { return cuadrosAbiertos_ > 0; }
+    // The actions of the user and the ticks run so far; skipped ones don't count.
+    long Ejecutadas() const { return ejecutadas_; }
 
     // Runs the pending events; does nothing once the program has ended.
     void ProcesarEventos() override;
@@ -57,6 +59,7 @@ class Despacho final : public ServiciosDeVentanas {
     std::function<void()> finBucle_;
     int cuadrosAbiertos_ = 0;
     int operacionesEnCurso_ = 0;
+    long ejecutadas_ = 0;
     bool terminado_ = false;
 };
 

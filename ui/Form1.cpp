@@ -16,13 +16,13 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <algorithm>
-#include <cstdlib>
 
 #include "ui/Ayuda.h"
 #include "ui/Clic.h"
 #include "ui/Colores.h"
+#include "ui/Controles.h"
 #include "ui/Despacho.h"
+#include "ui/Distribucion.h"
 #include "ui/Fuentes.h"
 #include "ui/Medidas.h"
 #include "ui/Recursos.h"
@@ -33,56 +33,6 @@ namespace olvenca::ui {
 namespace {
 
 constexpr int kIntervaloRelojes = 1000;  // ms, Timer1 and Timer2
-
-// The client area below the menu bar, in twips.
-constexpr int kAnchoCliente = 10650;
-constexpr int kAltoCliente = 9555;
-
-// The grids: cells step by 360 twips and are 375 wide, so neighbours overlap by
-// one pixel and their borders draw one ruled grid.
-constexpr int kPasoCelda = 360;
-constexpr int kLadoCelda = 375;
-constexpr int kXGrillaMaquina = 360;
-constexpr int kXGrillaJugador = 4680;
-constexpr int kYGrillas = 3480;
-
-void Colorear(QWidget* control, std::uint32_t texto, std::uint32_t fondo) {
-    QPalette paleta = control->palette();
-    // A disabled control keeps the desktop's grey text, so it looks disabled.
-    for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
-        paleta.setColor(grupo, QPalette::WindowText, ColorDePlataforma(texto));
-    }
-    paleta.setColor(QPalette::Window, ColorDePlataforma(fondo));
-    control->setPalette(paleta);
-    control->setAutoFillBackground(true);
-}
-
-void ColorearFondo(QWidget* control, std::uint32_t fondo) {
-    QPalette paleta = control->palette();
-    paleta.setColor(QPalette::Window, ColorDePlataforma(fondo));
-    control->setPalette(paleta);
-}
-
-template <typename Control>
-Control* Poner(Control* control, const char* nombre, QRect lugar) {
-    control->setObjectName(QString::fromLatin1(nombre));
-    control->setGeometry(lugar);
-    return control;
-}
-
-// A line of the form, one pixel wide, from (x1, y1) to (x2, y2) in twips;
-// horizontal or vertical.
-QWidget* Linea(QWidget* padre, const char* nombre, int x1, int y1, int x2, int y2) {
-    auto* linea = new QWidget(padre);
-    const int izquierda = Pixeles(std::min(x1, x2));
-    const int arriba = Pixeles(std::min(y1, y2));
-    const int ancho = Pixeles(std::abs(x2 - x1)) + 1;
-    const int alto = Pixeles(std::abs(y2 - y1)) + 1;
-    Poner(linea, nombre, QRect(izquierda, arriba, ancho, alto));
-    Colorear(linea, colores::kTextoVentana, colores::kTextoVentana);
-    linea->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return linea;
-}
 
 // A check box's text wraps at word boundaries where it is wider than the box,
 // as a label's does; Qt's check box draws one line per line break. The
@@ -183,11 +133,11 @@ Form1::~Form1() = default;
 void Form1::CrearControles() {
     fondo_ = new QWidget(this);
     fondo_->setObjectName(QStringLiteral("cliente"));
-    fondo_->setFixedSize(Pixeles(kAnchoCliente), Pixeles(kAltoCliente));
+    fondo_->setFixedSize(Pixeles(form1::kAnchoCliente), Pixeles(form1::kAltoCliente));
     Colorear(fondo_, colores::kTextoVentana, colores::kAzul);
     setCentralWidget(fondo_);
 
-    dibujoTitulo_ = Poner(new QLabel(fondo_), "Picture1", RectTwips(240, 240, 3615, 2055));
+    dibujoTitulo_ = Poner(new QLabel(fondo_), "Picture1", RectTwips(form1::kDibujoTitulo));
     dibujoTitulo_->setPalette(QApplication::palette());  // the 3D border in the desktop's colours
     dibujoTitulo_->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     dibujoTitulo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -195,64 +145,56 @@ void Form1::CrearControles() {
     dibujoTitulo_->setFocusPolicy(Qt::StrongFocus);
     dibujoTitulo_->setAccessibleName(QStringLiteral("Brenzor Olvenca"));
 
-    const auto etiqueta = [this](const char* nombre, QRect lugar, std::uint32_t texto,
+    const auto etiqueta = [this](const char* nombre, const Lugar& lugar, std::uint32_t texto,
                                  const QFont& fuente) {
-        auto* control = Poner(new QLabel(fondo_), nombre, lugar);
+        auto* control = Etiqueta(fondo_, nombre, {}, RectTwips(lugar));
         Colorear(control, texto, colores::kAzul);
         control->setFont(fuente);
-        control->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        control->setWordWrap(true);
         return control;
     };
-    lineaEstado_ = etiqueta("lblEstado", RectTwips(3960, 480, 4815, 375), colores::kNaranjaClaro,
+    lineaEstado_ = etiqueta("lblEstado", form1::kLineaEstado, colores::kNaranjaClaro,
                             Fuente(fuentes::kComicSans, 9));
-    lineaMensajes_ = etiqueta("lblMensajes", RectTwips(3960, 1200, 2295, 375), colores::kGrisClaro,
+    lineaMensajes_ = etiqueta("lblMensajes", form1::kLineaMensajes, colores::kGrisClaro,
                               Fuente(fuentes::kTahoma, 9));
 
-    textoClave_ = Poner(new QLineEdit(fondo_), "Text1", RectTwips(7080, 1440, 1335, 375));
+    textoClave_ = Poner(new QLineEdit(fondo_), "Text1", RectTwips(form1::kTextoClave));
     textoClave_->hide();
-    botonClave_ = Poner(new QPushButton(QStringLiteral("enter"), fondo_), "Command1",
-                        RectTwips(7080, 1920, 1335, 255));
+    botonClave_ = Boton(fondo_, "Command1", QStringLiteral("enter"), RectTwips(form1::kBotonClave));
     botonClave_->hide();
 
     const QFont technical = Fuente(fuentes::kTechnical, 27.75, false, true);
     tituloMaquina_ = Poner(new EtiquetaClic(QStringLiteral("Mis barcos"), fondo_), "Label4",
-                           RectTwips(600, 2400, 2775, 615));
+                           RectTwips(form1::kTituloMaquina));
     Colorear(tituloMaquina_, colores::kAmarilloClaro, colores::kAzul);
     tituloMaquina_->setFont(technical);
     tituloMaquina_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    tituloJugador_ =
-        etiqueta("Label5", RectTwips(5760, 2400, 2655, 615), colores::kAmarilloClaro, technical);
+    tituloJugador_ = etiqueta("Label5", form1::kTituloJugador, colores::kAmarilloClaro, technical);
     tituloJugador_->setText(QStringLiteral("Tus barcos"));
 
-    const auto casilla = [this](const char* nombre, const QString& texto, QRect lugar) {
-        auto* control = Poner(new QCheckBox(texto, fondo_), nombre, lugar);
+    const auto casilla = [this](const char* nombre, const QString& texto, const Lugar& lugar) {
+        auto* control = Poner(new QCheckBox(texto, fondo_), nombre, RectTwips(lugar));
         Colorear(control, colores::kTextoResaltado, colores::kAzul);
         control->setBackgroundRole(QPalette::Window);  // a button's own role is Button
         PartirTexto(control);
         return control;
     };
-    casillaHorizontal_ =
-        casilla("Check1", QStringLiteral("Horizontal"), RectTwips(8400, 3600, 1095, 255));
+    casillaHorizontal_ = casilla("Check1", QStringLiteral("Horizontal"), form1::kCasillaHorizontal);
     casillaHorizontal_->setChecked(true);
     casillaVerTamanos_ = casilla("Check2", QStringLiteral("Ver tamaño de los barcos tocados"),
-                                 RectTwips(8400, 3960, 2175, 375));
+                                 form1::kCasillaVerTamanos);
     casillaDificultad_ = casilla("chkDificultad", QStringLiteral("Nivel de dificultad alto"),
-                                 RectTwips(8400, 4440, 1935, 195));
+                                 form1::kCasillaDificultad);
 
-    cmdReset_ = Poner(new QPushButton(QStringLiteral("Reiniciar"), fondo_), "cmdReset",
-                      RectTwips(8400, 4800, 1215, 615));
+    cmdReset_ =
+        Boton(fondo_, "cmdReset", QStringLiteral("Reiniciar"), RectTwips(form1::kBotonReiniciar));
     cmdReset_->hide();
 
     grupoTamanos_ = new QButtonGroup(this);
     grupoTamanos_->setExclusive(true);
-    constexpr std::array<int, kBarcosPorFlota> kYOpcion{5400, 5760, 6120, 6600, 6960};
-    constexpr std::array<int, kBarcosPorFlota> kAltoOpcion{375, 375, 495, 375, 495};
     for (int n = 1; n <= kBarcosPorFlota; ++n) {
         const QByteArray nombre = "Option" + QByteArray::number(n);
-        auto* opcion =
-            Poner(new QRadioButton(QStringLiteral("Barco %1").arg(n), fondo_), nombre.constData(),
-                  RectTwips(8400, kYOpcion[n - 1], 855, kAltoOpcion[n - 1]));
+        auto* opcion = Poner(new QRadioButton(QStringLiteral("Barco %1").arg(n), fondo_),
+                             nombre.constData(), RectTwips(form1::kOpciones[n - 1]));
         Colorear(opcion, colores::kBlanco, colores::kAzul);
         opcion->setBackgroundRole(QPalette::Window);
         grupoTamanos_->addButton(opcion, n);
@@ -260,12 +202,11 @@ void Form1::CrearControles() {
     }
     opcionesTamano_[0]->setChecked(true);
 
-    dibujoBarcos_ = Poner(new QLabel(fondo_), "Image1", RectTwips(0, 7440, 9555, 1545));
+    dibujoBarcos_ = Poner(new QLabel(fondo_), "Image1", RectTwips(form1::kDibujoBarcos));
     dibujoBarcos_->setPixmap(QPixmap(QString::fromLatin1(recursos::kBarcos)));
     dibujoBarcos_->setAccessibleName(QStringLiteral("Barcos en el mar"));
 
-    // 45 twips wider than the client area: the window cuts the overhang off.
-    lineaSitio_ = Poner(new QLabel(fondo_), "Label6", RectTwips(0, 9240, 10695, 255));
+    lineaSitio_ = Poner(new QLabel(fondo_), "Label6", RectTwips(form1::kLineaSitio));
     Colorear(lineaSitio_, colores::kRojoOscuro, colores::kCaraBoton);
     lineaSitio_->setFont(Fuente(fuentes::kTahoma, 9.75));
     lineaSitio_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -296,13 +237,18 @@ void Form1::CrearControles() {
 }
 
 void Form1::CrearGrillas() {
+    using namespace form1;
     const QFont digitos = Fuente(fuentes::kTahoma, 18);
     for (int k = 0; k < kLado; ++k) {
         const std::array<QRect, 4> lugares{
-            RectTwips(480 + kPasoCelda * k, 3000, 255, 375),
-            RectTwips(4800 + kPasoCelda * k, 3000, 255, 375),
-            RectTwips(120, kYGrillas + kPasoCelda * k, 255, 375),
-            RectTwips(4440, kYGrillas + kPasoCelda * k, 255, 375),
+            RectTwips(kXDigitosArribaMaquina + kPasoCelda * k, kYDigitosArriba, kAnchoDigito,
+                      kAltoDigito),
+            RectTwips(kXDigitosArribaJugador + kPasoCelda * k, kYDigitosArriba, kAnchoDigito,
+                      kAltoDigito),
+            RectTwips(kXDigitosAlLadoMaquina, kYGrillas + kPasoCelda * k, kAnchoDigito,
+                      kAltoDigito),
+            RectTwips(kXDigitosAlLadoJugador, kYGrillas + kPasoCelda * k, kAnchoDigito,
+                      kAltoDigito),
         };
         for (int grupo = 0; grupo < 4; ++grupo) {
             const int indice = grupo * kLado + k;
@@ -337,11 +283,12 @@ void Form1::CrearGrillas() {
     grilla(celdasMaquina_, Grilla::Maquina, "Label1", kXGrillaMaquina);
     grilla(celdasJugador_, Grilla::Jugador, "Label2", kXGrillaJugador);
 
-    // The frame of the left-hand grid; the right-hand grid has none.
-    Linea(fondo_, "Line1", 480, 3480, 3960, 3480);
-    Linea(fondo_, "Line2", 360, 7080, 360, 3480);
-    Linea(fondo_, "Line3", 360, 7080, 3960, 7080);
-    Linea(fondo_, "Line4", 3960, 7080, 3960, 3480);
+    for (std::size_t k = 0; k < form1::kMarcoMaquina.size(); ++k) {
+        const form1::Trazo& t = form1::kMarcoMaquina[k];
+        const QByteArray nombre = "Line" + QByteArray::number(static_cast<int>(k) + 1);
+        Linea(fondo_, nombre.constData(), RectDeTrazo(t.x1, t.y1, t.x2, t.y2),
+              colores::kTextoVentana);
+    }
 }
 
 void Form1::CrearMenus() {

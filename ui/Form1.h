@@ -98,7 +98,7 @@ class Form1 final : public QMainWindow, public Vista {
     QTimer* timer2_ = nullptr;
 
     // Last, so that it is destroyed first, while the controls still exist.
-    std::unique_ptr<Juego> juego_;
+    std::unique_ptr<OperacionesDelJuego> juego_;
 };
 
 }  // namespace olvenca::ui

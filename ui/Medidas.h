@@ -7,18 +7,16 @@
 #include <QFont>
 #include <QRect>
 
+#include "ui/Distribucion.h"
+
 namespace olvenca::ui {
-
-inline constexpr int kTwipsPorPixel = 15;
-
-// @pre twips is a whole number of pixels, as every place and size of the windows is.
-constexpr int Pixeles(int twips) {
-    return twips / kTwipsPorPixel;
-}
 
 // A control's rectangle from its place (x, y) and size (ancho, alto) in twips.
 constexpr QRect RectTwips(int x, int y, int ancho, int alto) {
     return QRect(Pixeles(x), Pixeles(y), Pixeles(ancho), Pixeles(alto));
+}
+constexpr QRect RectTwips(const Lugar& lugar) {
+    return RectTwips(lugar.x, lugar.y, lugar.ancho, lugar.alto);
 }
 
 // A font size in points as pixels at 96 dpi (a point is 1/72 inch). Fonts are

@@ -8,7 +8,9 @@
 #include "engine/Version.h"
 #include "runtime/Numeros.h"
 #include "ui/Colores.h"
+#include "ui/Controles.h"
 #include "ui/Despacho.h"
+#include "ui/Distribucion.h"
 #include "ui/Fuentes.h"
 #include "ui/Medidas.h"
 #include "ui/Recursos.h"
@@ -18,52 +20,10 @@ namespace olvenca::ui {
 
 namespace {
 
-// The client area and its top-left corner on the screen, in twips.
-constexpr int kXEnPantalla = 2340;
-constexpr int kYEnPantalla = 1935;
-constexpr int kAnchoCliente = 5730;
-constexpr int kAltoCliente = 3555;
-
-// The right end of both lines of the rule, 5654 twips, is no whole pixel:
-// the lines end before pixel 377, the nearest one.
-constexpr int kFinDeRegla = 377;
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect lugar) {
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setObjectName(QString::fromLatin1(nombre));
-    etiqueta->setGeometry(lugar);
-    etiqueta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    etiqueta->setWordWrap(true);
-    return etiqueta;
-}
-
-void Negro(QWidget* control) {
-    QPalette paleta = control->palette();
-    for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
-        paleta.setColor(grupo, QPalette::WindowText, ColorDePlataforma(0x00000000));
-    }
-    control->setPalette(paleta);
-}
-
 // One line of the rule, `alto` pixels thick, from x1 (twips) to the end of the rule.
-QWidget* Linea(QWidget* padre, const char* nombre, int x1, int y, int alto, std::uint32_t color) {
-    auto* linea = new QWidget(padre);
-    linea->setObjectName(QString::fromLatin1(nombre));
+QRect Regla(int x1, int y, int alto) {
     const int izquierda = Pixeles(x1);
-    linea->setGeometry(izquierda, Pixeles(y), kFinDeRegla - izquierda, alto);
-    QPalette paleta = linea->palette();
-    paleta.setColor(QPalette::Window, ColorDePlataforma(color));
-    linea->setPalette(paleta);
-    linea->setAutoFillBackground(true);
-    linea->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return linea;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect lugar) {
-    auto* boton = new QPushButton(texto, padre);
-    boton->setObjectName(QString::fromLatin1(nombre));
-    boton->setGeometry(lugar);
-    return boton;
+    return QRect(izquierda, Pixeles(y), acerca::kFinDeReglaEnPixeles - izquierda, alto);
 }
 
 }  // namespace
@@ -85,42 +45,45 @@ frmAbout::frmAbout(QWidget* dueno, std::function<void()> sysInfo)
     const QPoint pantalla = (dueno != nullptr && dueno->screen() != nullptr)
                                 ? dueno->screen()->geometry().topLeft()
                                 : QPoint();
-    setFixedSize(Pixeles(kAnchoCliente), Pixeles(kAltoCliente));
-    setGeometry(QRect(pantalla + QPoint(Pixeles(kXEnPantalla), Pixeles(kYEnPantalla)), size()));
+    setFixedSize(Pixeles(acerca::kAnchoCliente), Pixeles(acerca::kAltoCliente));
+    setGeometry(QRect(
+        pantalla + QPoint(Pixeles(acerca::kXEnPantalla), Pixeles(acerca::kYEnPantalla)), size()));
 
-    auto* picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setGeometry(RectTwips(240, 240, 540, 540));
+    auto* picIcon = Poner(new QLabel(this), "picIcon", RectTwips(acerca::kVelero));
     picIcon->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     picIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picIcon->setPixmap(QPixmap(QString::fromLatin1(recursos::kVelero)));
     picIcon->setAccessibleName(QStringLiteral("Velero"));
     picIcon->setFocusPolicy(Qt::StrongFocus);
 
-    Negro(Etiqueta(this, "lblTitle", QStringLiteral("Brenzor Olvenca"),
-                   RectTwips(1080, 240, 3885, 480)));
-    QLabel* lblVersion = Etiqueta(this, "lblVersion", QStringLiteral("Versión 1.7"),
-                                  RectTwips(1050, 780, 3885, 225));
-    Negro(Etiqueta(this, "lblDescription",
-                   QStringLiteral("Muchas gracias por usar este programa. Para más información, "
-                                  "ayuda, trucos y más visite ") +
-                       QString::fromLatin1(kSitioWeb) + QLatin1Char('.'),
-                   RectTwips(1050, 1125, 3885, 1170)));
+    ColorearTexto(
+        Etiqueta(this, "lblTitle", QStringLiteral("Brenzor Olvenca"), RectTwips(acerca::kTitulo)),
+        colores::kNegro);
+    QLabel* lblVersion =
+        Etiqueta(this, "lblVersion", QStringLiteral("Versión 1.7"), RectTwips(acerca::kVersion));
+    ColorearTexto(
+        Etiqueta(this, "lblDescription",
+                 QStringLiteral("Muchas gracias por usar este programa. Para más información, "
+                                "ayuda, trucos y más visite ") +
+                     QString::fromLatin1(kSitioWeb) + QLatin1Char('.'),
+                 RectTwips(acerca::kDescripcion)),
+        colores::kNegro);
 
     // The engraved rule: a grey line with a white one just below it.
-    Linea(this, "Line1(1)", 90, 2445, 1, 0x00808080);
-    Linea(this, "Line1(0)", 105, 2460, 2, colores::kBlanco);
+    Linea(this, "Line1(1)", Regla(acerca::kXReglaGris, acerca::kYReglaGris, 1), colores::kGris);
+    Linea(this, "Line1(0)", Regla(acerca::kXReglaBlanca, acerca::kYReglaBlanca, 2),
+          colores::kBlanco);
 
-    Negro(Etiqueta(this, "lblDisclaimer", QString(), RectTwips(255, 2625, 3870, 825)));
+    ColorearTexto(Etiqueta(this, "lblDisclaimer", QString(), RectTwips(acerca::kDescargo)),
+                  colores::kNegro);
 
-    QPushButton* cmdOK =
-        Boton(this, "cmdOK", QStringLiteral("OK"), RectTwips(4245, 2625, 1260, 345));
+    QPushButton* cmdOK = Boton(this, "cmdOK", QStringLiteral("OK"), RectTwips(acerca::kBotonOk));
     // Enter presses it; Esc rejects the dialog, which closes it just the same.
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     // The & makes Alt+S its shortcut.
     QPushButton* cmdSysInfo = Boton(this, "cmdSysInfo", QStringLiteral("&System Info..."),
-                                    RectTwips(4260, 3075, 1245, 345));
+                                    RectTwips(acerca::kBotonSysInfo));
     connect(cmdSysInfo, &QPushButton::clicked, this, [this] {
         if (sysInfo_) {
             sysInfo_();

@@ -10,6 +10,8 @@
 #include <QStyleOptionFrame>
 
 #include "engine/Version.h"
+#include "ui/Controles.h"
+#include "ui/Distribucion.h"
 #include "ui/Fuentes.h"
 #include "ui/Medidas.h"
 #include "ui/Recursos.h"
@@ -18,17 +20,10 @@ namespace olvenca::ui {
 
 namespace {
 
-constexpr int kBorde = 2;  // the fixed dialog border, around the client area
-constexpr int kAnchoCliente = 7380;
-constexpr int kAltoCliente = 4245;
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, double puntos,
-                 bool negrita, QRect lugar, Qt::Alignment alineacion) {
-    auto* etiqueta = new QLabel(texto, padre);
-    etiqueta->setObjectName(QString::fromLatin1(nombre));
+QLabel* EtiquetaArial(QWidget* padre, const char* nombre, const QString& texto, double puntos,
+                      bool negrita, const Lugar& lugar, Qt::Alignment horizontal) {
+    auto* etiqueta = Etiqueta(padre, nombre, texto, RectTwips(lugar), horizontal, false);
     etiqueta->setFont(Fuente(fuentes::kArial, puntos, negrita));
-    etiqueta->setAlignment(alineacion | Qt::AlignTop);
-    etiqueta->setGeometry(lugar);
     return etiqueta;
 }
 
@@ -49,39 +44,38 @@ frmSplash::frmSplash(std::function<void()> abrirJuego) : abrirJuego_(std::move(a
     setWindowTitle(QStringLiteral("Olvenca"));  // never shown; names the window to the desktop
     // No caption, no control menu, not in the taskbar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setFixedSize(Pixeles(kAnchoCliente) + 2 * kBorde, Pixeles(kAltoCliente) + 2 * kBorde);
+    setFixedSize(Pixeles(splash::kAnchoCliente) + 2 * splash::kBorde,
+                 Pixeles(splash::kAltoCliente) + 2 * splash::kBorde);
 
     auto* cliente = new QWidget(this);
-    cliente->setGeometry(kBorde, kBorde, Pixeles(kAnchoCliente), Pixeles(kAltoCliente));
+    cliente->setGeometry(splash::kBorde, splash::kBorde, Pixeles(splash::kAnchoCliente),
+                         Pixeles(splash::kAltoCliente));
 
-    auto* frame1 = new QFrame(cliente);
-    frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    frame1->setGeometry(RectTwips(150, 60, 7080, 4050));
+    auto* marco = Poner(new QFrame(cliente), "Frame1", RectTwips(splash::kMarco));
+    marco->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    Etiqueta(frame1, "lblLicenseTo", QStringLiteral("Con licencia para jugar en esta computadora"),
-             8.25, false, RectTwips(120, 240, 6855, 255), Qt::AlignRight);
-    AjustarATexto(Etiqueta(frame1, "lblCompanyProduct", QStringLiteral("Brenzor™"), 18, true,
-                           RectTwips(2355, 705, 1995, 435), Qt::AlignLeft));
-    auto* imgLogo = new QLabel(frame1);
-    imgLogo->setObjectName(QStringLiteral("imgLogo"));
-    imgLogo->setGeometry(RectTwips(360, 795, 1815, 2385));
+    EtiquetaArial(marco, "lblLicenseTo",
+                  QStringLiteral("Con licencia para jugar en esta computadora"), 8.25, false,
+                  splash::kLicencia, Qt::AlignRight);
+    AjustarATexto(EtiquetaArial(marco, "lblCompanyProduct", QStringLiteral("Brenzor™"), 18, true,
+                                splash::kMarcaProducto, Qt::AlignLeft));
+    auto* imgLogo = Poner(new QLabel(marco), "imgLogo", RectTwips(splash::kLogo));
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(QPixmap(QString::fromLatin1(recursos::kNube)));
     imgLogo->setAccessibleName(QStringLiteral("Nube con lluvia"));
-    AjustarATexto(Etiqueta(frame1, "lblProductName", QStringLiteral("Olvenca"), 27.75, true,
-                           RectTwips(2400, 1140, 3420, 660), Qt::AlignLeft));
-    AjustarATexto(Etiqueta(frame1, "lblPlatform", QStringLiteral("Para Windows 95/98/NT/2000/XP"),
-                           12, true, RectTwips(3165, 2340, 3690, 285), Qt::AlignRight));
+    AjustarATexto(EtiquetaArial(marco, "lblProductName", QStringLiteral("Olvenca"), 27.75, true,
+                                splash::kProducto, Qt::AlignLeft));
+    AjustarATexto(EtiquetaArial(marco, "lblPlatform",
+                                QStringLiteral("Para Windows 95/98/NT/2000/XP"), 12, true,
+                                splash::kPlataforma, Qt::AlignRight));
     // lblPlatform and lblVersion share the right edge at 6855 twips.
-    QLabel* lblVersion = Etiqueta(frame1, "lblVersion", QStringLiteral("Version "), 12, true,
-                                  RectTwips(5910, 2700, 945, 285), Qt::AlignRight);
-    Etiqueta(frame1, "lblCopyright", QStringLiteral("Copyright © 2003"), 8.25, false,
-             RectTwips(4560, 3060, 2415, 255), Qt::AlignLeft);
-    Etiqueta(frame1, "lblCompany", QStringLiteral("Brenzor"), 8.25, false,
-             RectTwips(4560, 3270, 2415, 255), Qt::AlignLeft);
-    Etiqueta(frame1, "lblWarning", QString(), 8.25, false, RectTwips(150, 3660, 6855, 195),
-             Qt::AlignLeft);
+    QLabel* lblVersion = EtiquetaArial(marco, "lblVersion", QStringLiteral("Version "), 12, true,
+                                       splash::kVersion, Qt::AlignRight);
+    EtiquetaArial(marco, "lblCopyright", QStringLiteral("Copyright © 2003"), 8.25, false,
+                  splash::kCopyright, Qt::AlignLeft);
+    EtiquetaArial(marco, "lblCompany", QStringLiteral("Brenzor"), 8.25, false, splash::kMarca,
+                  Qt::AlignLeft);
+    EtiquetaArial(marco, "lblWarning", QString(), 8.25, false, splash::kAdvertencia, Qt::AlignLeft);
 
     // Load: the version text, then the timer.
     lblVersion->setText(QStringLiteral("Version %1.%2.%3")
@@ -90,17 +84,17 @@ frmSplash::frmSplash(std::function<void()> abrirJuego) : abrirJuego_(std::move(a
                             .arg(kVersion.revision));
     AjustarATexto(lblVersion);
 
-    timer1_.setObjectName(QStringLiteral("Timer1"));
-    timer1_.setParent(this);
-    timer1_.setSingleShot(true);
+    cierre_.setObjectName(QStringLiteral("Timer1"));
+    cierre_.setParent(this);
+    cierre_.setSingleShot(true);
     // A coarse timer may fire up to 5 % late: the splash stays its 1500 ms.
-    timer1_.setTimerType(Qt::PreciseTimer);
-    timer1_.setInterval(kIntervalo);
-    connect(&timer1_, &QTimer::timeout, this, &frmSplash::Timer1Tick);
-    timer1_.start();
+    cierre_.setTimerType(Qt::PreciseTimer);
+    cierre_.setInterval(kIntervalo);
+    connect(&cierre_, &QTimer::timeout, this, &frmSplash::FinDelPlazo);
+    cierre_.start();
 }
 
-void frmSplash::Timer1Tick() {
+void frmSplash::FinDelPlazo() {
     done(QDialog::Accepted);
     if (abrirJuego_) {
         abrirJuego_();
@@ -113,7 +107,7 @@ void frmSplash::keyPressEvent(QKeyEvent* evento) {
     const QString texto = evento->text();
     evento->accept();
     if (!texto.isEmpty() && texto != QStringLiteral("\x7f")) {
-        timer1_.stop();
+        cierre_.stop();
         done(QDialog::Rejected);
     }
 }

@@ -26,10 +26,11 @@ class frmSplash final : public QDialog {
     void paintEvent(QPaintEvent* evento) override;
 
   private:
-    void Timer1Tick();
+    // The tick of Timer1, kIntervalo after the load.
+    void FinDelPlazo();
 
     std::function<void()> abrirJuego_;
-    QTimer timer1_;
+    QTimer cierre_;  // Timer1
 };
 
 }  // namespace olvenca::ui

@@ -20,6 +20,8 @@
 #include <thread>
 #include <vector>
 
+#include "ui/Distribucion.h"
+
 namespace {
 
 using std::chrono::milliseconds;
@@ -33,9 +35,8 @@ constexpr std::uint32_t kF12 = 0xFFC9;
 constexpr std::uint32_t kIntro = 0xFF0D;
 constexpr std::uint32_t kLetraA = 0x61;
 
-// The game window's client area, in twips, below its menu bar.
-constexpr double kAnchoClienteTwips = 10650;
-constexpr double kAltoClienteTwips = 9555;
+namespace form1 = olvenca::ui::form1;
+using olvenca::ui::kTwipsPorPixel;
 
 struct Ventana {
     xcb_window_t id;
@@ -254,7 +255,7 @@ std::optional<Ventana> Menu(X& x) {
 std::optional<Ventana> AbrirArchivo(X& x, const Ventana& juego, double escala, int arriba) {
     for (int intento = 0; intento < 5; ++intento) {
         x.Enfocar(juego);
-        x.Clic(juego.x + static_cast<int>(20 * 15 * escala), (juego.y + arriba) / 2);
+        x.Clic(juego.x + static_cast<int>(20 * kTwipsPorPixel * escala), (juego.y + arriba) / 2);
         const auto fin = std::chrono::steady_clock::now() + milliseconds(3000);
         while (std::chrono::steady_clock::now() < fin) {
             if (auto menu = Menu(x)) {
@@ -325,13 +326,17 @@ int main(int argc, char** argv) {
     if (!juego) {
         return 1;
     }
-    const double escala = juego->ancho / kAnchoClienteTwips;
-    const int arriba = juego->y + juego->alto - static_cast<int>(kAltoClienteTwips * escala);
-    const auto celda = [&](double xGrilla, int indice) {
-        const double lado = 360;
+    // Pixels per twip: the window's client area scales as a whole.
+    const double escala = juego->ancho / static_cast<double>(form1::kAnchoCliente);
+    const int arriba = juego->y + juego->alto - static_cast<int>(form1::kAltoCliente * escala);
+    // The centre of a cell.
+    const auto celda = [&](int xGrilla, int indice) {
+        const int centro = form1::kLadoCelda / 2;
         return std::pair{
-            juego->x + static_cast<int>((xGrilla + lado * (indice % 10) + 187) * escala),
-            arriba + static_cast<int>((3480 + lado * (indice / 10) + 187) * escala)};
+            juego->x +
+                static_cast<int>((xGrilla + form1::kPasoCelda * (indice % 10) + centro) * escala),
+            arriba + static_cast<int>(
+                         (form1::kYGrillas + form1::kPasoCelda * (indice / 10) + centro) * escala)};
     };
 
     const int acciones = entre(0, 20);
@@ -345,10 +350,10 @@ int main(int argc, char** argv) {
         }
         const int que = entre(0, 99);
         if (que < 60) {
-            const auto [cx, cy] = celda(4680, entre(0, 99));
+            const auto [cx, cy] = celda(form1::kXGrillaJugador, entre(0, 99));
             x.Clic(cx, cy);
         } else if (que < 90) {
-            const auto [cx, cy] = celda(360, entre(0, 99));
+            const auto [cx, cy] = celda(form1::kXGrillaMaquina, entre(0, 99));
             x.Clic(cx, cy);
         } else {
             x.Enfocar(*juego);

@@ -1,5 +1,5 @@
 // Drives the real program under X for the smoke test: waits for the splash
-// (a captionless 496 x 287 window named "Olvenca"), then for the game window
+// (a captionless window named "Olvenca", of the splash's size), then for the game window
 // "Olvenca 1.7", and closes that one as a window manager's close box does,
 // with WM_DELETE_WINDOW. Exits 0 when every step happened in time.
 #include <xcb/xcb.h>
@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+
+#include "ui/Distribucion.h"
 
 namespace {
 
@@ -92,7 +94,10 @@ int main() {
     x.pantalla = xcb_setup_roots_iterator(xcb_get_setup(x.c)).data;
     using std::chrono::milliseconds;
 
-    if (!Esperar(x, "Olvenca", 496, 287, milliseconds(15000))) {
+    namespace splash = olvenca::ui::splash;
+    using olvenca::ui::Pixeles;
+    if (!Esperar(x, "Olvenca", Pixeles(splash::kAnchoCliente) + 2 * splash::kBorde,
+                 Pixeles(splash::kAltoCliente) + 2 * splash::kBorde, milliseconds(15000))) {
         return 1;
     }
     std::puts("splash shown");

@@ -34,9 +34,9 @@ void PrintTo(const Caso& caso, std::ostream* os) {
     *os << caso.nombre;
 }
 
-class GetKeyValueCasos : public testing::TestWithParam<Caso> {};
+class GetKeyValueCases : public testing::TestWithParam<Caso> {};
 
-TEST_P(GetKeyValueCasos, LeeElValorYCierraLaClave) {
+TEST_P(GetKeyValueCases, ReadsTheValueAndClosesTheKey) {
     const Caso& caso = GetParam();
     RegistroEnMemoria registro;
     registro.PonerValor(kRaizMaquinaLocal, kClave, kValor, caso.tipo, caso.datos);
@@ -51,7 +51,7 @@ const std::string k1023(1023, 'a');
 const std::string k1024(1024, 'b');
 
 INSTANTIATE_TEST_SUITE_P(
-    Tipos, GetKeyValueCasos,
+    Types, GetKeyValueCases,
     testing::Values(Caso{"SzConNul", kTipoRegSz, "C:\\x.exe\0"s, "viejo", true, "C:\\x.exe"},
                     Caso{"SzSinNul", kTipoRegSz, "C:\\x.exe", "viejo", true, "C:\\x.exe"},
                     // Only one terminating NUL goes; one before it stays in the text.
@@ -85,32 +85,32 @@ class GetKeyValueTest : public testing::Test {
     std::string KeyVal = "viejo";
 };
 
-TEST_F(GetKeyValueTest, SinClaveDevuelveFalsoYVaciaElTexto) {
+TEST_F(GetKeyValueTest, WithoutTheKeyReturnsFalseAndEmptiesTheText) {
     EXPECT_FALSE(GetKeyValue(registro, kRaizMaquinaLocal, kClave, kValor, KeyVal));
     EXPECT_EQ(KeyVal, "");
     EXPECT_EQ(registro.ClavesAbiertas(), 0);
 }
 
-TEST_F(GetKeyValueTest, SinValorDevuelveFalsoYCierraLaClave) {
+TEST_F(GetKeyValueTest, WithoutTheValueReturnsFalseAndClosesTheKey) {
     registro.PonerValor(kRaizMaquinaLocal, kClave, "Otro", kTipoRegSz, "x");
     EXPECT_FALSE(GetKeyValue(registro, kRaizMaquinaLocal, kClave, kValor, KeyVal));
     EXPECT_EQ(KeyVal, "");
     EXPECT_EQ(registro.ClavesAbiertas(), 0);
 }
 
-TEST_F(GetKeyValueTest, LaMismaRutaBajoOtraRaizNoSirve) {
+TEST_F(GetKeyValueTest, TheSamePathUnderAnotherRootWontDo) {
     registro.PonerValor(kRaizUsuarioActual, kClave, kValor, kTipoRegSz, "x");
     EXPECT_FALSE(GetKeyValue(registro, kRaizMaquinaLocal, kClave, kValor, KeyVal));
 }
 
-TEST_F(GetKeyValueTest, UnValorVacioEsUnErrorQueCierraLaClave) {
+TEST_F(GetKeyValueTest, AnEmptyValueIsAnErrorThatClosesTheKey) {
     registro.PonerValor(kRaizMaquinaLocal, kClave, kValor, kTipoRegSz, "");
     EXPECT_THROW(GetKeyValue(registro, kRaizMaquinaLocal, kClave, kValor, KeyVal), ValorVacio);
     EXPECT_EQ(KeyVal, "viejo");
     EXPECT_EQ(registro.ClavesAbiertas(), 0);
 }
 
-TEST_F(GetKeyValueTest, LeeSinDerechosDeEscritura) {
+TEST_F(GetKeyValueTest, ReadsWithoutWriteRights) {
     // Asking for write rights made the read fail for a user who holds none.
     registro.NegarEscritura();
     registro.PonerValor(kRaizMaquinaLocal, kClave, kValor, kTipoRegSz, "C:\\x.exe");
@@ -118,7 +118,7 @@ TEST_F(GetKeyValueTest, LeeSinDerechosDeEscritura) {
     EXPECT_EQ(KeyVal, "C:\\x.exe");
 }
 
-TEST(RegistroAusenteTest, NingunaClaveSeAbre) {
+TEST(RegistroAusenteTest, NoKeyOpens) {
     RegistroAusente registro;
     std::string KeyVal = "viejo";
     EXPECT_FALSE(GetKeyValue(registro, kRaizMaquinaLocal, "SOFTWARE", "", KeyVal));

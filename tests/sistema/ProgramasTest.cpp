@@ -35,7 +35,7 @@ class ExisteArchivoComunTest : public testing::Test {
     fs::path carpeta;
 };
 
-TEST_F(ExisteArchivoComunTest, SoloUnArchivoComun) {
+TEST_F(ExisteArchivoComunTest, OnlyAnOrdinaryFile) {
     EXPECT_TRUE(ExisteArchivoComun(Crear("MSINFO32.EXE")));
     EXPECT_FALSE(ExisteArchivoComun((carpeta / "falta.exe").string()));
     EXPECT_FALSE(ExisteArchivoComun((carpeta / "sub").string()));
@@ -48,7 +48,7 @@ TEST_F(ExisteArchivoComunTest, SoloUnArchivoComun) {
 }
 
 #ifdef _WIN32
-TEST_F(ExisteArchivoComunTest, NiOcultoNiDelSistema) {
+TEST_F(ExisteArchivoComunTest, NeitherHiddenNorSystem) {
     for (DWORD atributo : {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_SYSTEM}) {
         const std::string ruta = Crear("a" + std::to_string(atributo));
         ASSERT_TRUE(SetFileAttributesA(ruta.c_str(), atributo));
@@ -61,7 +61,7 @@ TEST_F(ExisteArchivoComunTest, NiOcultoNiDelSistema) {
     SetFileAttributesA(soloLectura.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 #else
-TEST_F(ExisteArchivoComunTest, NiOculto) {
+TEST_F(ExisteArchivoComunTest, NotHidden) {
     EXPECT_FALSE(ExisteArchivoComun(Crear(".oculto")));
 }
 #endif

@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::string_literals;
 
-TEST(RaicesTest, SonLasDeWindows) {
+TEST(RaicesTest, AreThoseOfWindows) {
     EXPECT_EQ(kRaizUsuarioActual, reinterpret_cast<Clave>(HKEY_CURRENT_USER));
     EXPECT_EQ(kRaizMaquinaLocal, reinterpret_cast<Clave>(HKEY_LOCAL_MACHINE));
 }
@@ -33,13 +33,13 @@ void PrintTo(const Caso& caso, std::ostream* os) {
     *os << caso.nombre;
 }
 
-class RegistroWin32Casos : public testing::TestWithParam<Caso> {
+class RegistroWin32Cases : public testing::TestWithParam<Caso> {
   protected:
     ClaveDePrueba clave;
     RegistroWin32 registro;
 };
 
-TEST_P(RegistroWin32Casos, GetKeyValueLeeElValor) {
+TEST_P(RegistroWin32Cases, GetKeyValueReadsTheValue) {
     const Caso& caso = GetParam();
     clave.Poner("Llave", "Dato", caso.tipo, caso.datos);
 
@@ -55,7 +55,7 @@ const std::string k1024(1024, 'b');
 // A string stored without its NUL must come back whole; Wine adds the NUL on
 // reading where Windows need not, so the in-memory tests cover the other way.
 INSTANTIATE_TEST_SUITE_P(
-    Valores, RegistroWin32Casos,
+    Values, RegistroWin32Cases,
     testing::Values(Caso{"SzConNul", REG_SZ, "C:\\Archivos de programa\\x.exe\0"s, "viejo", true,
                          "C:\\Archivos de programa\\x.exe"},
                     Caso{"SzSinNul", REG_SZ, "C:\\x.exe", "viejo", true, "C:\\x.exe"},
@@ -75,14 +75,14 @@ class RegistroWin32Test : public testing::Test {
     std::string KeyVal = "viejo";
 };
 
-TEST_F(RegistroWin32Test, UnValorVacioEsUnError) {
+TEST_F(RegistroWin32Test, AnEmptyValueIsAnError) {
     clave.Poner("Llave", "Dato", REG_SZ, "");
     EXPECT_THROW(GetKeyValue(registro, kRaizUsuarioActual, clave.Ruta("Llave"), "Dato", KeyVal),
                  ValorVacio);
     EXPECT_EQ(KeyVal, "viejo");
 }
 
-TEST_F(RegistroWin32Test, SinClaveOSinValorDevuelveFalso) {
+TEST_F(RegistroWin32Test, WithoutKeyOrValueReturnsFalse) {
     EXPECT_FALSE(GetKeyValue(registro, kRaizUsuarioActual, clave.Ruta("Falta"), "Dato", KeyVal));
     EXPECT_EQ(KeyVal, "");
 
@@ -92,7 +92,7 @@ TEST_F(RegistroWin32Test, SinClaveOSinValorDevuelveFalso) {
     EXPECT_EQ(KeyVal, "");
 }
 
-TEST_F(RegistroWin32Test, LasOperacionesDevuelvenLosCodigosDeWindows) {
+TEST_F(RegistroWin32Test, TheOperationsReturnWindowsCodes) {
     clave.Poner("Llave", "Dato", REG_SZ, "abc\0"s);
     Clave abierta = 0;
     ASSERT_EQ(registro.AbrirClave(kRaizUsuarioActual, clave.Ruta("Llave"), kAccesoConsultarValor,

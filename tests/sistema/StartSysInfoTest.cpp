@@ -82,7 +82,7 @@ class StartSysInfoTest : public testing::Test {
     std::vector<Aviso> avisos;
 };
 
-TEST_F(StartSysInfoTest, PrimeraClaveIniciaLaRutaTalCualSinBuscarla) {
+TEST_F(StartSysInfoTest, TheFirstKeyStartsItsPathAsItIsWithoutLookingForIt) {
     const std::string ruta = R"(C:\Archivos de programa\Info & "más"; del *.exe)";
     archivos.insert(ruta);
     PonerRuta(ruta + "\0"s);
@@ -97,7 +97,7 @@ TEST_F(StartSysInfoTest, PrimeraClaveIniciaLaRutaTalCualSinBuscarla) {
     EXPECT_THAT(registro.RutasAbiertas(), ElementsAre(kClaveRuta));
 }
 
-TEST_F(StartSysInfoTest, SinPrimeraClaveIniciaMsinfo32DeLaCarpetaDeLaSegunda) {
+TEST_F(StartSysInfoTest, WithoutTheFirstKeyStartsMsinfo32FromTheSecondKeysFolder) {
     PonerCarpeta("C:\\Herramientas compartidas\0"s);
     archivos.insert("C:\\Herramientas compartidas\\MSINFO32.EXE");
 
@@ -108,7 +108,7 @@ TEST_F(StartSysInfoTest, SinPrimeraClaveIniciaMsinfo32DeLaCarpetaDeLaSegunda) {
     EXPECT_THAT(avisos, IsEmpty());
 }
 
-TEST_F(StartSysInfoTest, UnaPrimeraRutaDemasiadoLargaPasaALaSegundaClave) {
+TEST_F(StartSysInfoTest, AFirstPathTooLongGoesOnToTheSecondKey) {
     PonerRuta(std::string(1025, 'a'));
     PonerCarpeta("C:\\H");
     archivos.insert("C:\\H\\MSINFO32.EXE");
@@ -118,7 +118,7 @@ TEST_F(StartSysInfoTest, UnaPrimeraRutaDemasiadoLargaPasaALaSegundaClave) {
     EXPECT_THAT(iniciados, ElementsAre("C:\\H\\MSINFO32.EXE"));
 }
 
-TEST_F(StartSysInfoTest, UnaPrimeraClaveVaciaAvisaSinProbarLaSegunda) {
+TEST_F(StartSysInfoTest, AnEmptyFirstKeyWarnsWithoutTryingTheSecond) {
     PonerRuta("");
     PonerCarpeta("C:\\H");
     archivos.insert("C:\\H\\MSINFO32.EXE");
@@ -131,14 +131,14 @@ TEST_F(StartSysInfoTest, UnaPrimeraClaveVaciaAvisaSinProbarLaSegunda) {
 }
 
 // Every other failure: one message box, and nothing started.
-TEST_F(StartSysInfoTest, SinNingunaClaveAvisa) {
+TEST_F(StartSysInfoTest, WithoutEitherKeyWarns) {
     Correr();
     EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
     EXPECT_THAT(iniciados, IsEmpty());
     EXPECT_THAT(buscados, IsEmpty());
 }
 
-TEST_F(StartSysInfoTest, SinMsinfo32EnLaCarpetaAvisa) {
+TEST_F(StartSysInfoTest, WithoutMsinfo32InTheFolderWarns) {
     PonerCarpeta("C:\\H");
     archivos.insert("C:\\H\\msinfo.exe");
     Correr();
@@ -147,28 +147,28 @@ TEST_F(StartSysInfoTest, SinMsinfo32EnLaCarpetaAvisa) {
     EXPECT_THAT(iniciados, IsEmpty());
 }
 
-TEST_F(StartSysInfoTest, UnaSegundaClaveVaciaAvisa) {
+TEST_F(StartSysInfoTest, AnEmptySecondKeyWarns) {
     PonerCarpeta("");
     Correr();
     EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
     EXPECT_THAT(buscados, IsEmpty());
 }
 
-TEST_F(StartSysInfoTest, UnaRutaSinProgramaAvisa) {
+TEST_F(StartSysInfoTest, APathWithoutAProgramWarns) {
     PonerRuta("C:\\no\\esta.exe");
     Correr();
     EXPECT_THAT(iniciados, ElementsAre("C:\\no\\esta.exe"));
     EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
 }
 
-TEST_F(StartSysInfoTest, UnDwordNoEsUnaRutaYAvisa) {
+TEST_F(StartSysInfoTest, ADwordIsNoPathAndWarns) {
     PonerRuta("\x05\0\0\0"s, kTipoRegDword);
     Correr();
     EXPECT_THAT(iniciados, ElementsAre("5"));
     EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
 }
 
-TEST_F(StartSysInfoTest, UnErrorAlBuscarOIniciarAvisa) {
+TEST_F(StartSysInfoTest, AnErrorWhileLookingOrStartingWarns) {
     PonerCarpeta("C:\\H");
     busquedaLanza = true;
     Correr();
@@ -194,7 +194,7 @@ class ServiciosGrabadores : public ServiciosDeVentanas {
 };
 
 // With no registry on this platform, the button always shows the runtime's message box.
-TEST(StartSysInfoSinRegistroTest, MuestraElCuadroDelRuntime) {
+TEST(StartSysInfoWithoutRegistryTest, ShowsTheRuntimesBox) {
     ServiciosGrabadores servicios;
     InstalarServiciosDeVentanas(&servicios);
     StartSysInfo();

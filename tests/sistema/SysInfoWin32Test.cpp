@@ -81,7 +81,7 @@ class SysInfoWin32Test : public testing::Test {
     std::vector<std::string> avisos;
 };
 
-TEST_F(SysInfoWin32Test, IniciaElProgramaDeLaPrimeraClave) {
+TEST_F(SysInfoWin32Test, StartsTheProgramOfTheFirstKey) {
     const std::string ruta = Herramienta("info del sistema.exe");
     clave.Poner("MSINFO", "PATH", REG_SZ, ruta + "\0"s);
 
@@ -91,7 +91,7 @@ TEST_F(SysInfoWin32Test, IniciaElProgramaDeLaPrimeraClave) {
     EXPECT_EQ(Marca(ruta), "\"" + ruta + "\"");
 }
 
-TEST_F(SysInfoWin32Test, IniciaMsinfo32DeLaCarpetaDeLaSegundaClave) {
+TEST_F(SysInfoWin32Test, StartsMsinfo32FromTheSecondKeysFolder) {
     const std::string ruta = Herramienta("MSINFO32.EXE");
     clave.Poner("Shared Tools Location", "MSINFO", REG_SZ, carpeta.string() + "\0"s);
 
@@ -101,7 +101,7 @@ TEST_F(SysInfoWin32Test, IniciaMsinfo32DeLaCarpetaDeLaSegundaClave) {
     EXPECT_EQ(Marca(ruta), "\"" + ruta + "\"");
 }
 
-TEST_F(SysInfoWin32Test, SinProgramaAvisa) {
+TEST_F(SysInfoWin32Test, WithoutAProgramWarns) {
     // The first key names a folder, the second one without MSINFO32.EXE.
     clave.Poner("MSINFO", "PATH", REG_SZ, carpeta.string());
     StartSysInfo(entorno);
@@ -118,7 +118,7 @@ TEST_F(SysInfoWin32Test, SinProgramaAvisa) {
     EXPECT_EQ(avisos.size(), 3u);
 }
 
-TEST_F(SysInfoWin32Test, UnaRutaConOrdenesNoEjecutaLasOrdenes) {
+TEST_F(SysInfoWin32Test, APathWithCommandsRunsNoCommands) {
     // Taken as a command line, this would start the tool and run the rest.
     const std::string ruta = Herramienta("info.exe");
     const std::string otra = Herramienta("otra.exe");

@@ -53,9 +53,9 @@ std::vector<QString> Nombres(const std::vector<Nodo>& nodos) {
     return nombres;
 }
 
-class AccesibilidadTest : public ::testing::Test {
+class AccessibilityTest : public ::testing::Test {
   protected:
-    AccesibilidadTest()
+    AccessibilityTest()
         : form1(despacho,
                 [](Vista& vista) { return std::make_unique<prueba::JuegoGrabador>(vista); }) {
         form1.show();
@@ -79,7 +79,7 @@ class AccesibilidadTest : public ::testing::Test {
     Form1 form1;
 };
 
-TEST_F(AccesibilidadTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndColumn) {
+TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndColumn) {
     const std::vector<Nodo> nodos = Arbol(&form1);
     const struct {
         const char* grilla;
@@ -110,7 +110,7 @@ TEST_F(AccesibilidadTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndCol
     EXPECT_EQ(celda37->y() - celda0->y(), 3 * 24);
 }
 
-TEST_F(AccesibilidadTest, ACellsDescriptionFollowsWhatItShows) {
+TEST_F(AccessibilityTest, ACellsDescriptionFollowsWhatItShows) {
     const struct {
         Grilla grilla;
         int indice;
@@ -145,7 +145,7 @@ TEST_F(AccesibilidadTest, ACellsDescriptionFollowsWhatItShows) {
     }
 }
 
-TEST_F(AccesibilidadTest, PicturesAreNamedAndControlsAndMenusKeepTheirVisibleTexts) {
+TEST_F(AccessibilityTest, PicturesAreNamedAndControlsAndMenusKeepTheirVisibleTexts) {
     const std::vector<QString> nombres = Nombres(Arbol(&form1));
     EXPECT_THAT(nombres, IsSupersetOf({
                              QStringLiteral("Brenzor Olvenca"),
@@ -175,7 +175,7 @@ TEST_F(AccesibilidadTest, PicturesAreNamedAndControlsAndMenusKeepTheirVisibleTex
     EXPECT_THAT(Nombres(Arbol(&form1)), Contains(QStringLiteral("enter")));
 }
 
-TEST(Accesibilidad, TheSplashPictureIsNamed) {
+TEST(Accessibility, TheSplashPictureIsNamed) {
     frmSplash splash({});
     const std::vector<QString> nombres = Nombres(Arbol(&splash));
     EXPECT_THAT(nombres, Contains(QStringLiteral("Nube con lluvia")));

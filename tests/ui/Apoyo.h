@@ -10,12 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "ui/Juego.h"
+#include "engine/Operaciones.h"
+#include "engine/Vista.h"
 
 namespace olvenca::ui::prueba {
 
 // Records every operation as text ("Disparar(37)"); each can run an action.
-class JuegoGrabador final : public Juego {
+class JuegoGrabador final : public OperacionesDelJuego {
   public:
     explicit JuegoGrabador(Vista& vista) : vista(vista) {}
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
 
 #include "Apoyo.h"
 
@@ -112,6 +113,26 @@ TEST(Despacho, TicksWaitForBoxesAndOperationsButTheUserDoesNot) {
     despacho.CuadroMensaje("texto", EstiloMensaje::MbOk, "titulo");
     ASSERT_EQ(cerrador.vistos.size(), 1U);
     EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(despacho.Ejecutadas(), 3);  // the first tick and both clicks
+}
+
+// Regression: an operation that threw left the count of running operations
+// up, and every later tick was skipped.
+TEST(Despacho, AnOperationThatThrowsStillLetsTheNextTickRun) {
+    for (const bool delUsuario : {true, false}) {
+        Despacho despacho([] {});
+        const auto falla = [] { throw std::runtime_error("falla"); };
+        if (delUsuario) {
+            EXPECT_THROW(despacho.Usuario(falla), std::runtime_error);
+        } else {
+            EXPECT_THROW(despacho.Reloj(falla), std::runtime_error);
+        }
+        int ticks = 0;
+        despacho.Reloj([&] { ++ticks; });
+        EXPECT_EQ(ticks, 1) << (delUsuario ? "after a click" : "after a tick");
+        // The one that threw ran; a skipped tick would not count.
+        EXPECT_EQ(despacho.Ejecutadas(), 2);
+    }
 }
 
 TEST(Despacho, FinProgramaInsideABoxClosesItHidesEveryWindowAndRunsNothingMore) {

@@ -55,59 +55,6 @@ class AzarFijo final : public FuenteAleatoria {
     std::uint64_t semilla_;
 };
 
-// The program's game, counting every operation the window asks of it.
-class JuegoContado final : public Juego {
-  public:
-    JuegoContado(Vista& vista, long& eventos)
-        : partida(vista, std::make_unique<AzarFijo>(kSemilla),
-                  std::make_unique<BombaDelPrograma>()),
-          eventos_(eventos) {}
-
-    void Cargar() override {
-        Contar([&] { partida.Cargar(); });
-    }
-    void ElegirTamano(int n) override {
-        Contar([&] { partida.ElegirTamano(n); });
-    }
-    void UbicarBarco(int i) override {
-        Contar([&] { partida.UbicarBarco(i); });
-    }
-    void Disparar(int i) override {
-        Contar([&] { partida.Disparar(i); });
-    }
-    void EsperarFlota() override {
-        Contar([&] { partida.EsperarFlota(); });
-    }
-    void TurnoMaquina() override {
-        Contar([&] { partida.TurnoMaquina(); });
-    }
-    void Reiniciar() override {
-        Contar([&] { partida.Reiniciar(); });
-    }
-    void Salir() override {
-        Contar([&] { partida.Salir(); });
-    }
-    void MostrarMenuTrucos() override {
-        Contar([&] { partida.MostrarMenuTrucos(); });
-    }
-    void PedirClave() override {
-        Contar([&] { partida.PedirClave(); });
-    }
-    void RevelarFlota() override {
-        Contar([&] { partida.RevelarFlota(); });
-    }
-
-    JuegoPartida partida;
-
-  private:
-    template <typename F>
-    void Contar(F&& operacion) {
-        ++eventos_;
-        operacion();
-    }
-    long& eventos_;
-};
-
 // The Despacho as the program installs it, for the engine's pump and boxes.
 class ServiciosInstalados {
   public:
@@ -145,12 +92,14 @@ sistema::EntornoSysInfo SinSysInfo(sistema::RegistroEnMemoria& registro) {
     return entorno;
 }
 
-class EstresDeVentana : public ::testing::Test {
+class WindowStress : public ::testing::Test {
   protected:
-    EstresDeVentana()
+    WindowStress()
         : servicios(despacho), form1(despacho, [this](Vista& vista) {
-              auto juego = std::make_unique<JuegoContado>(vista, eventos);
-              partida = &juego->partida;
+              auto juego =
+                  std::make_unique<JuegoPartida>(vista, std::make_unique<AzarFijo>(kSemilla),
+                                                 std::make_unique<BombaDelPrograma>());
+              partida = juego.get();
               return juego;
           }) {
         form1.show();
@@ -206,7 +155,6 @@ class EstresDeVentana : public ::testing::Test {
     SinAvisosDeTamano sinAvisos;
     Despacho despacho{[] {}};
     ServiciosInstalados servicios;
-    long eventos = 0;
     JuegoPartida* partida = nullptr;
     Form1 form1;
     sistema::RegistroEnMemoria registro;
@@ -232,7 +180,7 @@ class EstresDeVentana : public ::testing::Test {
     std::optional<std::string> falla;
 };
 
-std::optional<std::string> EstresDeVentana::Revisar(bool entera) const {
+std::optional<std::string> WindowStress::Revisar(bool entera) const {
     const EstadoPartida& e = partida->Estado();
     const auto mal = [&](const std::string& que) {
         return "game " + std::to_string(partidasTerminadas + 1) + ", step " +
@@ -289,7 +237,7 @@ std::optional<std::string> EstresDeVentana::Revisar(bool entera) const {
     return std::nullopt;
 }
 
-void EstresDeVentana::ContestarCuadro(QMessageBox& cuadro) {
+void WindowStress::ContestarCuadro(QMessageBox& cuadro) {
     ++cuadros;
     switch (Azar(4)) {
         case 0:
@@ -308,7 +256,7 @@ void EstresDeVentana::ContestarCuadro(QMessageBox& cuadro) {
 }
 
 // What the user does besides placing and firing.
-void EstresDeVentana::Distraer() {
+void WindowStress::Distraer() {
     switch (Azar(13)) {
         case 0:
             QTest::mouseClick(izquierda[Azar(kCeldas)], Qt::LeftButton);
@@ -369,7 +317,7 @@ void EstresDeVentana::Distraer() {
 }
 
 // Opens the About window, or does one of the things it offers while open.
-void EstresDeVentana::UsarAcerca() {
+void WindowStress::UsarAcerca() {
     frmAbout* ventana = acerca.Abierta();
     if (ventana == nullptr || Probabilidad(0.1)) {
         ++acercas;
@@ -410,7 +358,7 @@ void EstresDeVentana::UsarAcerca() {
     }
 }
 
-void EstresDeVentana::Jugar() {
+void WindowStress::Jugar() {
     const EstadoPartida& e = partida->Estado();
     if (e.finDelJuego) {
         if (Probabilidad(0.1)) {
@@ -464,14 +412,14 @@ void EstresDeVentana::Jugar() {
     // Otherwise the computer is on: its timers do the work.
 }
 
-void EstresDeVentana::Contestar() {
+void WindowStress::Contestar() {
     auto* cuadro = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (cuadro != nullptr && cuadro->isVisible()) {
         ContestarCuadro(*cuadro);
     }
 }
 
-void EstresDeVentana::Paso() {
+void WindowStress::Paso() {
     if (falla || partidasTerminadas >= kPartidas) {
         bucle.quit();
         return;
@@ -502,7 +450,7 @@ void EstresDeVentana::Paso() {
     }
 }
 
-TEST_F(EstresDeVentana, DoscientasPartidasEnteras) {
+TEST_F(WindowStress, TwoHundredWholeGames) {
     // Qt never runs a timer's slot inside itself, so the boxes that a step
     // opens are answered by a timer of their own.
     QTimer usuario;
@@ -521,9 +469,10 @@ TEST_F(EstresDeVentana, DoscientasPartidasEnteras) {
     EXPECT_EQ(partidasTerminadas, kPartidas);
     EXPECT_FALSE(despacho.Terminado());
     std::printf(
-        "window stress: games played: %d, events applied: %ld, boxes answered: %ld, help or "
+        "window stress: games played: %d, events run: %ld, boxes answered: %ld, help or "
         "history opened: %ld, About opened: %ld, user steps: %ld, %.1f s\n",
-        partidasTerminadas, eventos, cuadros, ayudas, acercas, pasos, reloj.elapsed() / 1000.0);
+        partidasTerminadas, despacho.Ejecutadas(), cuadros, ayudas, acercas, pasos,
+        reloj.elapsed() / 1000.0);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -248,10 +249,10 @@ TEST_F(Form1Test, TicksReachTheirOperations) {
     timer1->setInterval(1);
     timer2->setInterval(1);
     form1.PonerReloj(Reloj::Timer1, true);
-    QTRY_VERIFY(!juego->llamadas.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !juego->llamadas.empty(); }));
     form1.PonerReloj(Reloj::Timer1, false);
     form1.PonerReloj(Reloj::Timer2, true);
-    QTRY_VERIFY(juego->llamadas.back() == "TurnoMaquina()");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return juego->llamadas.back() == "TurnoMaquina()"; }));
     form1.PonerReloj(Reloj::Timer2, false);
     EXPECT_EQ(juego->llamadas.front(), "EsperarFlota()");
 }
@@ -265,16 +266,19 @@ TEST_F(Form1Test, ATickWhileABoxIsOpenIsSkipped) {
             form1.Avisar("El barco no entra", EstiloMensaje::MbIconError, "Olvenca");
         }
     };
+    QSignalSpy tics(Buscar<QTimer>("Timer1"), &QTimer::timeout);
     prueba::Cerrador cerrador;
     cerrador.antesDeCerrar = [&](QMessageBox&) {
-        QTest::qWait(30);  // many intervals of the timer inside the box's loop
+        // The timer ticks many times inside the box's loop.
+        tics.clear();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tics.count() >= 10; }));
         ticksDuranteElCuadro = static_cast<int>(juego->llamadas.size()) - 1;
     };
     QTest::mouseClick(Celda("Label2", 5), Qt::LeftButton);
     ASSERT_EQ(cerrador.vistos.size(), 1U);
     EXPECT_EQ(ticksDuranteElCuadro, 0);
     // Afterwards the timer goes on ticking.
-    QTRY_VERIFY(juego->llamadas.size() > 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return juego->llamadas.size() > 1; }));
     EXPECT_EQ(juego->llamadas.back(), "EsperarFlota()");
     form1.PonerReloj(Reloj::Timer1, false);
 }
@@ -299,14 +303,16 @@ TEST_F(Form1Test, InsideASearchClicksAndMenusRunButTicksAreSkipped) {
             celda, new QMouseEvent(QEvent::MouseButtonRelease, centro, celda->mapToGlobal(centro),
                                    Qt::LeftButton, Qt::NoButton, {}));
         QMetaObject::invokeMethod(Menu("mnuReiniciar"), &QAction::trigger, Qt::QueuedConnection);
-        for (int intento = 0; intento < 30; ++intento) {
+        // The search pumps until both have run and Timer1 has ticked a few times.
+        QSignalSpy tics(Buscar<QTimer>("Timer1"), &QTimer::timeout);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
             despacho.ProcesarEventos();
-            QTest::qSleep(1);
-        }
+            return juego->llamadas.size() >= antes + 2 && tics.count() >= 3;
+        }));
         durante.assign(juego->llamadas.begin() + static_cast<long>(antes), juego->llamadas.end());
     };
     form1.PonerReloj(Reloj::Timer2, true);
-    QTRY_VERIFY(!durante.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !durante.empty(); }));
     form1.PonerReloj(Reloj::Timer1, false);
     form1.PonerReloj(Reloj::Timer2, false);
     EXPECT_THAT(durante, ElementsAre("Disparar(12)", "Reiniciar()"));
@@ -335,8 +341,11 @@ TEST_F(Form1Test, TerminarInsideASearchEndsEverythingAtOnce) {
     };
     prueba::Cerrador cerrador;
     form1.PonerReloj(Reloj::Timer2, true);
-    QTRY_VERIFY(despacho.Terminado());
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return despacho.Terminado(); }));
+    // The queued menu command is delivered and Timer2 goes on ticking: neither
+    // runs anything.
+    QSignalSpy tics(Buscar<QTimer>("Timer2"), &QTimer::timeout);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tics.count() >= 5; }));
     EXPECT_TRUE(bucleTerminado);
     EXPECT_FALSE(form1.isVisible());
     EXPECT_THAT(despues, IsEmpty());

@@ -127,7 +127,7 @@ class Mano {
     std::vector<int> barcos_;
 };
 
-TEST(VidaDelPrograma, ArrancaJuegaUnaPartidaYSale) {
+TEST(ProgramLifetime, StartsPlaysAGameAndQuits) {
     Despacho despacho;  // the program's own: FinPrograma ends the main loop
     InstalarServiciosDeVentanas(&despacho);
     Mano mano;

@@ -26,9 +26,9 @@ class BombaDelDespacho final : public BombaDeEventos {
     Despacho& despacho_;
 };
 
-class PartidaEnVentana : public ::testing::Test {
+class GameInTheWindow : public ::testing::Test {
   protected:
-    PartidaEnVentana()
+    GameInTheWindow()
         : form1(despacho, [this](Vista& vista) {
               // Any fleet will do: the reveal shows where it stands.
               auto juego =
@@ -59,13 +59,13 @@ class PartidaEnVentana : public ::testing::Test {
     Form1 form1;
 };
 
-TEST_F(PartidaEnVentana, CargarSetsTheCaptionAndStartsTimer1) {
+TEST_F(GameInTheWindow, CargarSetsTheCaptionAndStartsTimer1) {
     EXPECT_EQ(form1.windowTitle(), QStringLiteral("Olvenca 1.7"));
     EXPECT_TRUE(Buscar<QTimer>(QStringLiteral("Timer1"))->isActive());
     EXPECT_FALSE(Buscar<QTimer>(QStringLiteral("Timer2"))->isActive());
 }
 
-TEST_F(PartidaEnVentana, AWholeGameWithTheRevealAndANewGame) {
+TEST_F(GameInTheWindow, AWholeGameWithTheRevealAndANewGame) {
     prueba::Cerrador cerrador;
 
     // Five horizontal ships down the left edge: the sizes come 1, 2, 3, 4, 5.
@@ -74,8 +74,8 @@ TEST_F(PartidaEnVentana, AWholeGameWithTheRevealAndANewGame) {
     }
     EXPECT_EQ(Celda("Label2", 84)->text(), QStringLiteral(" 5"));
     EXPECT_EQ(Buscar<QLabel>(QStringLiteral("lblEstado"))->text(), QStringLiteral("Tu turno"));
-    QTRY_VERIFY(partida->Estado().flotaMaquinaUbicada);
-    QTRY_VERIFY(!Buscar(QStringLiteral("Check1"))->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return partida->Estado().flotaMaquinaUbicada; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Buscar(QStringLiteral("Check1"))->isEnabled(); }));
     EXPECT_TRUE(cerrador.vistos.empty());
 
     // The hidden reveal shows where to fire.
@@ -95,7 +95,7 @@ TEST_F(PartidaEnVentana, AWholeGameWithTheRevealAndANewGame) {
     ASSERT_EQ(barcos.size(), 15U);
 
     for (int i : barcos) {
-        QTRY_COMPARE(partida->Estado().turno, std::uint8_t{7});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return partida->Estado().turno == 7; }));
         QTest::mouseClick(Celda("Label1", i), Qt::LeftButton);
         EXPECT_EQ(Celda("Label1", i)->palette().color(QPalette::Window), QColor(255, 0, 0));
     }

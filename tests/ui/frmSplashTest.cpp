@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -32,7 +33,7 @@ TEST_F(SplashTest, ShowsTheVersionWithoutCaptionAndItsTimerOpensTheGame) {
     EXPECT_EQ(timer->interval(), 1500);
     EXPECT_EQ(juegosAbiertos, 0);
     timer->start(1);
-    QTRY_COMPARE(juegosAbiertos, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return juegosAbiertos == 1; }));
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(splash.result(), QDialog::Accepted);
 }
@@ -51,21 +52,26 @@ TEST_F(SplashTest, KeysThatTypeNoCharacterAndClicksChangeNothing) {
     QTest::mouseClick(&splash, Qt::LeftButton);
     EXPECT_TRUE(splash.isVisible());
     timer->start(1);
-    QTRY_COMPARE(juegosAbiertos, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return juegosAbiertos == 1; }));
 }
 
-class SplashTeclaTest : public SplashTest, public ::testing::WithParamInterface<Qt::Key> {};
+class SplashKeyTest : public SplashTest, public ::testing::WithParamInterface<Qt::Key> {};
 
-TEST_P(SplashTeclaTest, AKeyThatTypesACharacterClosesItAndNoGameOpens) {
+TEST_P(SplashKeyTest, AKeyThatTypesACharacterClosesItAndNoGameOpens) {
+    timer->start(1);  // a tick that still came would open the game at once
     QTest::keyClick(&splash, GetParam());
     EXPECT_FALSE(splash.isVisible());
     EXPECT_EQ(splash.result(), QDialog::Rejected);
     EXPECT_FALSE(timer->isActive());
-    QTest::qWait(20);
+    // Many of its intervals go by, and no game opens.
+    QTimer sonda;
+    QSignalSpy tics(&sonda, &QTimer::timeout);
+    sonda.start(1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tics.count() >= 10; }));
     EXPECT_EQ(juegosAbiertos, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Teclas, SplashTeclaTest,
+INSTANTIATE_TEST_SUITE_P(Keys, SplashKeyTest,
                          ::testing::Values(Qt::Key_A, Qt::Key_7, Qt::Key_Period, Qt::Key_Space,
                                            Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace));
 

@@ -13,9 +13,9 @@ constexpr int kPartidasPorSemilla = 10;
 
 // Ten blocks of 100 seeds, ten games each: 10 000 games that ctest can run in
 // parallel. A failure names the seed; `olvenca_soak --seed N --games 10` replays it.
-class SecuenciasAleatorias : public testing::TestWithParam<int> {};
+class RandomGames : public testing::TestWithParam<int> {};
 
-TEST_P(SecuenciasAleatorias, CadaPartidaRespetaLasReglasYTerminaConUnGanador) {
+TEST_P(RandomGames, EveryGameKeepsTheRulesAndEndsWithAWinner) {
     long partidas = 0;
     long eventos = 0;
     const int primera = GetParam() * kSemillasPorTanda + 1;
@@ -30,7 +30,7 @@ TEST_P(SecuenciasAleatorias, CadaPartidaRespetaLasReglasYTerminaConUnGanador) {
     std::printf("games played: %ld, events applied: %ld\n", partidas, eventos);
 }
 
-INSTANTIATE_TEST_SUITE_P(DiezMilPartidas, SecuenciasAleatorias, testing::Range(0, kTandas));
+INSTANTIATE_TEST_SUITE_P(TenThousandGames, RandomGames, testing::Range(0, kTandas));
 
 }  // namespace
 }  // namespace olvenca::simulacion

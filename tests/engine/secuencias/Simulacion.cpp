@@ -14,6 +14,7 @@
 #include "engine/Partida.h"
 #include "engine/Textos.h"
 #include "runtime/Numeros.h"
+#include "tests/apoyo/VistaNula.h"
 
 namespace olvenca::simulacion {
 
@@ -46,7 +47,7 @@ class AzarContado final : public FuenteAleatoria {
 };
 
 // The window as the engine's pushes leave it.
-class VentanaSimulada final : public Vista {
+class VentanaSimulada final : public prueba::VistaNula {
   public:
     std::array<Celda, kCeldas> izquierda{};
     std::array<Celda, kCeldas> derecha{};
@@ -70,7 +71,6 @@ class VentanaSimulada final : public Vista {
     }
     void PonerEstado(std::string texto) override { estado = std::move(texto); }
     void PonerMensaje(std::string texto) override { mensaje = std::move(texto); }
-    void Avisar(std::string, EstiloMensaje, std::string) override {}
     void PonerOpcion(int n, bool habilitada, bool elegida) override {
         if (n < 1 || n > 5) {
             throw Falla("PonerOpcion with option " + std::to_string(n));
@@ -95,8 +95,6 @@ class VentanaSimulada final : public Vista {
     void PonerMenuTrucos(bool visible) override { menuTrucos = visible; }
     void PonerClave(bool visible) override { claveVisible = visible; }
     std::string LeerClave() override { return clave; }
-    void PonerTitulo(std::string) override {}
-    void Terminar() override {}
 };
 
 enum class Evento {

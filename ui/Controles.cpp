@@ -1,0 +1,60 @@
+#include "ui/Controles.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
+#include "ui/Colores.h"
+#include "ui/Distribucion.h"
+
+namespace olvenca::ui {
+
+void ColorearTexto(QWidget* control, std::uint32_t texto) {
+    QPalette paleta = control->palette();
+    for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
+        paleta.setColor(grupo, QPalette::WindowText, ColorDePlataforma(texto));
+    }
+    control->setPalette(paleta);
+}
+
+void ColorearFondo(QWidget* control, std::uint32_t fondo) {
+    QPalette paleta = control->palette();
+    paleta.setColor(QPalette::Window, ColorDePlataforma(fondo));
+    control->setPalette(paleta);
+}
+
+void Colorear(QWidget* control, std::uint32_t texto, std::uint32_t fondo) {
+    ColorearTexto(control, texto);
+    ColorearFondo(control, fondo);
+    control->setAutoFillBackground(true);
+}
+
+QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect lugar,
+                 Qt::Alignment horizontal, bool partir) {
+    auto* etiqueta = Poner(new QLabel(texto, padre), nombre, lugar);
+    etiqueta->setAlignment(horizontal | Qt::AlignTop);
+    etiqueta->setWordWrap(partir);
+    return etiqueta;
+}
+
+QWidget* Linea(QWidget* padre, const char* nombre, QRect lugar, std::uint32_t color) {
+    auto* linea = Poner(new QWidget(padre), nombre, lugar);
+    ColorearFondo(linea, color);
+    linea->setAutoFillBackground(true);
+    linea->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return linea;
+}
+
+QRect RectDeTrazo(int x1, int y1, int x2, int y2) {
+    return QRect(Pixeles(std::min(x1, x2)), Pixeles(std::min(y1, y2)),
+                 Pixeles(std::abs(x2 - x1)) + 1, Pixeles(std::abs(y2 - y1)) + 1);
+}
+
+QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect lugar) {
+    return Poner(new QPushButton(texto, padre), nombre, lugar);
+}
+
+}  // namespace olvenca::ui

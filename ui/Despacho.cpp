@@ -1,10 +1,17 @@
 #include "ui/Despacho.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSpacerItem>
 #include <QString>
+#include <QStyle>
 #include <QWidget>
 
 namespace olvenca::ui {
@@ -23,6 +30,27 @@ QMessageBox::Icon Icono(EstiloMensaje estilo) {
             break;
     }
     return QMessageBox::NoIcon;
+}
+
+// Room for the box's whole title in the window manager's title bar: the title
+// in the platform's title font, in bold as many window managers draw it, beside
+// the window's icon and its three buttons, each about as wide as the bar is
+// high, and the gaps between them. QMessageBox sizes itself to its text and
+// layout whenever it is shown, so a spacer across its grid holds where a
+// minimum width would not.
+void DejarSitioAlTitulo(QMessageBox& cuadro) {
+    auto* grilla = qobject_cast<QGridLayout*>(cuadro.layout());
+    if (grilla == nullptr) {
+        return;
+    }
+    QFont fuente = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    fuente.setBold(true);
+    const int barra = cuadro.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const QMargins margenes = grilla->contentsMargins();
+    const int ancho = QFontMetrics(fuente).horizontalAdvance(cuadro.windowTitle()) + 5 * barra -
+                      margenes.left() - margenes.right();
+    grilla->addItem(new QSpacerItem(ancho, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                    grilla->rowCount(), 0, 1, grilla->columnCount());
 }
 
 }  // namespace
@@ -71,10 +99,15 @@ void Despacho::CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
                        QMessageBox::Ok, QApplication::activeWindow());
     // The one button reads as on a Spanish desktop, whatever the user's locale
     // or Qt's translations would make of "OK".
-    cuadro.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    QAbstractButton* aceptar = cuadro.button(QMessageBox::Ok);
+    aceptar->setText(QStringLiteral("Aceptar"));
+    // A plain text button, as on the desktops the game comes from; some
+    // platform themes would put a tick on it.
+    aceptar->setIcon(QIcon());
     // The only button is also the escape button: Esc and the close box close it.
     cuadro.setEscapeButton(QMessageBox::Ok);
     cuadro.setWindowModality(Qt::ApplicationModal);
+    DejarSitioAlTitulo(cuadro);
     ++cuadrosAbiertos_;
     const auto cerrado = qScopeGuard([this] { --cuadrosAbiertos_; });
     cuadro.exec();

@@ -13,11 +13,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include "ui/Ayuda.h"
+#include "ui/Centrar.h"
 #include "ui/Clic.h"
 #include "ui/Colores.h"
 #include "ui/Controles.h"
@@ -368,8 +368,7 @@ void Form1::Usuario(const std::function<void()>& accion) {
 void Form1::showEvent(QShowEvent* evento) {
     if (!centrada_) {
         centrada_ = true;
-        const QRect pantalla = screen()->availableGeometry();
-        move(pantalla.center() - rect().center());
+        CentrarConMarco(*this);
     }
     QMainWindow::showEvent(evento);
 }

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QScreen>
 #include <QStyleOptionFrame>
 
 #include "engine/Version.h"
+#include "ui/Centrar.h"
 #include "ui/Controles.h"
 #include "ui/Distribucion.h"
 #include "ui/Fuentes.h"
@@ -113,7 +113,7 @@ void frmSplash::keyPressEvent(QKeyEvent* evento) {
 }
 
 void frmSplash::showEvent(QShowEvent* evento) {
-    move(screen()->availableGeometry().center() - rect().center());
+    CentrarConMarco(*this);
     QDialog::showEvent(evento);
     activateWindow();
 }

@@ -4,15 +4,25 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Apoyo.h"
+#include "engine/Textos.h"
+#include "ui/Ayuda.h"
+#include "ui/Fuentes.h"
+#include "ui/Medidas.h"
 
 namespace olvenca::ui {
 namespace {
@@ -89,6 +99,75 @@ TEST(Despacho, TheOneButtonReadsAceptarWhateverTheLanguageAndEveryAnswerClosesTh
     }
     QCoreApplication::removeTranslator(&traduccion);
     QLocale::setDefault(antes);
+}
+
+TEST(Despacho, EveryTitleOfTheGameFitsBesideTheTitleBarsIconAndButtons) {
+    // Sized to its text alone, a box of a short text was 176 px wide and the
+    // window manager cut its title ("Olv… ca", "La… la").
+    std::vector<std::string> titulos{textos::kTituloOlvenca,          textos::kTituloLeDiste,
+                                     textos::kTituloLaMaquinaTeHabla, textos::kTituloHasGanado,
+                                     textos::kTituloLaMaquinaDice,    textos::kTituloLoser,
+                                     textos::kTituloComputadora};
+    for (const auto* cuadros : {&CuadrosDeAyuda(), &CuadrosDeEvolucion()}) {
+        for (const CuadroFijo& cuadro : *cuadros) {
+            titulos.push_back(cuadro.titulo);
+        }
+    }
+    // The program's own small font for its windows says nothing of the window
+    // manager's title font.
+    const QFont antes = QApplication::font();
+    QApplication::setFont(Fuente(fuentes::kDialogo, fuentes::kPuntosDialogo));
+    QFont fuente = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    fuente.setBold(true);  // as wide as a window manager that draws titles bold needs
+    const int barra = QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    // The icon and three buttons, each as wide as the bar is high, and the gaps.
+    const int decoracion = 5 * barra;
+    Despacho despacho([] {});
+    prueba::Cerrador cerrador;
+    int ancho = 0;
+    cerrador.antesDeCerrar = [&](QMessageBox& cuadro) { ancho = cuadro.width(); };
+    for (const std::string& titulo : titulos) {
+        ancho = 0;
+        despacho.CuadroMensaje("Te dí", EstiloMensaje::MbOk, titulo);
+        const QString texto = QString::fromStdString(titulo);
+        EXPECT_GE(ancho, QFontMetrics(fuente).horizontalAdvance(texto) + decoracion)
+            << texto.toStdString();
+    }
+    EXPECT_EQ(cerrador.vistos.size(), titulos.size());
+    QApplication::setFont(antes);
+}
+
+// A style that puts icons on the standard buttons of dialogs, as Qt's generic
+// Unix theme does.
+class IconosEnBotones final : public QProxyStyle {
+  public:
+    IconosEnBotones() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int styleHint(StyleHint hint, const QStyleOption* opcion, const QWidget* widget,
+                  QStyleHintReturn* devuelto) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, opcion, widget, devuelto);
+    }
+};
+
+TEST(Despacho, TheButtonShowsNoIconWhereTheStylePutsOneOnDialogButtons) {
+    const QString estilo = QApplication::style()->name();
+    QApplication::setStyle(new IconosEnBotones);
+    Despacho despacho([] {});
+    prueba::Cerrador cerrador;
+    bool conIcono = true;
+    cerrador.antesDeCerrar = [&](QMessageBox& cuadro) {
+        conIcono = !cuadro.button(QMessageBox::Ok)->icon().isNull();
+    };
+    despacho.CuadroMensaje("Le diste a mi barco", EstiloMensaje::MbOk, "La maquina te habla");
+    // A plain box of that style shows one, so the case is real.
+    QMessageBox comun(QMessageBox::NoIcon, "titulo", "texto", QMessageBox::Ok);
+    const bool comunConIcono = !comun.button(QMessageBox::Ok)->icon().isNull();
+    QApplication::setStyle(estilo);
+    ASSERT_EQ(cerrador.vistos.size(), 1U);
+    EXPECT_FALSE(conIcono);
+    EXPECT_TRUE(comunConIcono);
 }
 
 TEST(Despacho, TicksWaitForBoxesAndOperationsButTheUserDoesNot) {

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +94,14 @@ TEST_F(Form1Test, StartsWithEveryControlInItsStartState) {
     EXPECT_EQ(QApplication::focusWidget(), Buscar("Check1"));
     EXPECT_EQ(Buscar("cliente")->size(), QSize(710, 637));
     EXPECT_EQ(form1.minimumSize(), form1.maximumSize());  // fixed border
+}
+
+TEST_F(Form1Test, OpensCentredOnTheScreenWithItsFrame) {
+    const QRect pantalla = form1.screen()->availableGeometry();
+    const QRect marco = form1.frameGeometry();
+    EXPECT_NEAR(marco.center().x(), pantalla.center().x(), 1);
+    EXPECT_NEAR(marco.center().y(), pantalla.center().y(), 1);
+    EXPECT_EQ(Buscar("cliente")->size(), QSize(710, 637));
 }
 
 TEST_F(Form1Test, ControlsStandAtTheirPlacesInPixels) {

@@ -85,15 +85,22 @@ class Partida {
     void Cargar();
     // Option button n (1..5) chosen by the user.
     void ElegirTamano(int n);
-    // Cell indice of the right-hand grid clicked.
+    // Cell indice of the right-hand grid clicked. A refused ship opens a box;
+    // a Timer1 tick meanwhile does nothing.
     void UbicarBarco(int indice);
-    // Cell indice of the left-hand grid clicked.
+    // Cell indice of the left-hand grid clicked. Both timers are off while its
+    // boxes are open: Timer2 goes on only after the hit's boxes, and the win
+    // switches it off before its box.
     void Disparar(int indice);
-    // Tick of Timer1.
+    // Tick of Timer1. Does nothing while the fleet search runs or a box is
+    // open; the next tick does the step.
     void EsperarFlota();
-    // Tick of Timer2.
+    // Tick of Timer2: one step of the computer's turn. Does nothing while a
+    // step is running, its target search and its boxes included; the next tick
+    // does the next step.
     void TurnoMaquina();
-    // "Reiniciar": abandons the game in progress, in any state.
+    // "Reiniciar": abandons the game in progress, in any state. Timer2 is off
+    // before its box opens, and a Timer1 tick meanwhile does nothing.
     void Reiniciar();
     // "Salir" or the window closed.
     void Salir();
@@ -107,6 +114,8 @@ class Partida {
     const EstadoPartida& Estado() const { return e_; }
 
   private:
+    // Every box goes through here, so a tick that arrives while one is open can tell.
+    void Avisar(const std::string& texto, EstiloMensaje estilo, const std::string& titulo);
     // Makes option K the chosen one, as the user's click on it would.
     void ElegirOpcion(int k);
     void PonerCeldaGrilla(Grilla grilla, int indice, const std::string& texto, ColorCelda color);
@@ -135,11 +144,13 @@ class Partida {
     BombaDeEventos& eventos_;
     EstadoPartida e_;
 
-    // Re-entrancy through ProcesarEventos: each search runs at most once at a
+    // Re-entrancy through ProcesarEventos and through ticks let in behind a
+    // box: the fleet search and the computer's turn each run at most once at a
     // time, and a new game abandons any search it interrupts.
     std::uint64_t numeroPartida_ = 0;
     bool ubicandoFlota_ = false;
-    bool buscandoBlanco_ = false;
+    bool turnoEnCurso_ = false;
+    bool avisoAbierto_ = false;
 
     // The cells of historialTiros, for a constant-time repeat test: late in a
     // game most draws hit a cell fired at before.

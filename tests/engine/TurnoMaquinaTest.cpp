@@ -156,9 +156,10 @@ TEST_F(TurnoMaquina, TheSixthMissOfAHuntEndsIt) {
         bool cazando;
     };
     const Paso pasos[] = {
-        {21, 0, true}, {55, 1, true}, {56, 2, true},
-        {57, 3, true}, {20, 3, true},  // a hit does not reset the count
-        {65, 4, true}, {66, 5, true}, {67, 0, false},
+        {75, 0, false}, {76, 0, false},  // misses before the hunt don't count
+        {21, 0, true},  {55, 1, true},  {56, 2, true},
+        {57, 3, true},  {20, 3, true},  // a hit does not reset the count
+        {65, 4, true},  {66, 5, true},  {67, 0, false},
     };
     for (const Paso& paso : pasos) {
         DisparaEn(paso.celda / 10, paso.celda % 10);

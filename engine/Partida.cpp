@@ -55,16 +55,18 @@ bool TieneContador(double tamano) {
     return tamano == 2.0 || tamano == 3.0 || tamano == 4.0 || tamano == 5.0;
 }
 
-// Sets a flag for the lifetime of a search, so a re-entrant call can tell.
+// Sets a flag for the lifetime of a search, a turn or a box, so a re-entrant
+// call can tell; puts back what it found.
 class MientrasDure {
   public:
-    explicit MientrasDure(bool& bandera) : bandera_(bandera) { bandera_ = true; }
-    ~MientrasDure() { bandera_ = false; }
+    explicit MientrasDure(bool& bandera) : bandera_(bandera), antes_(bandera) { bandera_ = true; }
+    ~MientrasDure() { bandera_ = antes_; }
     MientrasDure(const MientrasDure&) = delete;
     MientrasDure& operator=(const MientrasDure&) = delete;
 
   private:
     bool& bandera_;
+    bool antes_;
 };
 
 }  // namespace
@@ -106,6 +108,11 @@ void Partida::PonerReloj(Reloj reloj, bool activo) {
 void Partida::PonerCasilla(Casilla casilla, bool habilitada) {
     e_.casillaHabilitada[Lugar(casilla)] = habilitada;
     vista_.PonerCasilla(casilla, habilitada);
+}
+
+void Partida::Avisar(const std::string& texto, EstiloMensaje estilo, const std::string& titulo) {
+    const MientrasDure abierto(avisoAbierto_);
+    vista_.Avisar(texto, estilo, titulo);
 }
 
 void Partida::ElegirOpcion(int k) {
@@ -171,7 +178,7 @@ bool Partida::ColocarBarcoJugador(int fila, int columna, bool horizontal) {
     const std::int16_t tamano = e_.tamanoBarco;
     const int ultima = (horizontal ? columna : fila) + tamano - 1;
     if (tamano < 1 || ultima >= kLado) {
-        vista_.Avisar(textos::kBarcoNoEntra, EstiloMensaje::MbIconError, textos::kTituloOlvenca);
+        Avisar(textos::kBarcoNoEntra, EstiloMensaje::MbIconError, textos::kTituloOlvenca);
         return false;
     }
     const auto f = static_cast<std::uint8_t>(fila);
@@ -179,7 +186,7 @@ bool Partida::ColocarBarcoJugador(int fila, int columna, bool horizontal) {
     const bool libre = horizontal ? AreaLibreHorizontal(e_.tableroJugador, tamano, f, c)
                                   : AreaLibreVertical(e_.tableroJugador, tamano, f, c);
     if (!libre) {
-        vista_.Avisar(textos::kBarcoMalUbicado, EstiloMensaje::MbIconError, textos::kTituloOlvenca);
+        Avisar(textos::kBarcoMalUbicado, EstiloMensaje::MbIconError, textos::kTituloOlvenca);
         return false;
     }
     for (int k = 0; k < tamano; ++k) {
@@ -211,8 +218,9 @@ int Partida::Sortear(double escala) {
 
 void Partida::EsperarFlota() {
     // A tick of a stopped timer, or one that the placement's own event
-    // processing delivers, must not start a second placement.
-    if (!e_.relojActivo[Lugar(Reloj::Timer1)] || ubicandoFlota_) {
+    // processing delivers, must not start a second placement; one that comes
+    // while a box is open would change the window behind it.
+    if (!e_.relojActivo[Lugar(Reloj::Timer1)] || ubicandoFlota_ || avisoAbierto_) {
         return;
     }
     if (e_.barcosPuestos < kBarcosPorFlota) {
@@ -274,7 +282,7 @@ void Partida::Disparar(int indice) {
         PonerMensaje(textos::kTuTiroFue + TextoSinEspacio(fila) + "," + TextoSinEspacio(columna));
         const std::string blanco = e_.tableroMaquina.Leer(fila, columna);
         if (!blanco.empty()) {
-            vista_.Avisar(textos::kLeDiste, EstiloMensaje::MbOk, textos::kTituloLeDiste);
+            Avisar(textos::kLeDiste, EstiloMensaje::MbOk, textos::kTituloLeDiste);
             PonerCeldaGrilla(Grilla::Maquina, indice,
                              vista_.LeerCasilla(Casilla::VerTamanos) ? blanco : "X",
                              ColorCelda::Rojo);
@@ -287,8 +295,7 @@ void Partida::Disparar(int indice) {
                 hundido = golpes == tamano;
             }
             if (hundido) {
-                vista_.Avisar(textos::kLoHundiste, EstiloMensaje::MbOk,
-                              textos::kTituloLaMaquinaTeHabla);
+                Avisar(textos::kLoHundiste, EstiloMensaje::MbOk, textos::kTituloLaMaquinaTeHabla);
             }
             e_.tableroMaquina.Poner(fila, columna, {});
         } else {
@@ -300,19 +307,20 @@ void Partida::Disparar(int indice) {
     if (e_.aciertosJugador == kAciertosParaGanar) {
         PonerReloj(Reloj::Timer2, false);
         e_.finDelJuego = true;
-        vista_.Avisar(textos::kHePerdido, EstiloMensaje::MbIconInformation,
-                      textos::kTituloHasGanado);
+        Avisar(textos::kHePerdido, EstiloMensaje::MbIconInformation, textos::kTituloHasGanado);
     }
 }
 
 // ---- The computer's turn ----------------------------------------------------
 
 void Partida::TurnoMaquina() {
-    // A tick of a stopped timer, or one delivered by the target search's own
-    // event processing, does nothing.
-    if (!e_.relojActivo[Lugar(Reloj::Timer2)] || buscandoBlanco_) {
+    // A tick of a stopped timer, or one that arrives while a turn's step is
+    // still running (from its target search or from behind one of its boxes),
+    // does nothing: the step after it would come before this one is done.
+    if (!e_.relojActivo[Lugar(Reloj::Timer2)] || turnoEnCurso_) {
         return;
     }
+    const MientrasDure enCurso(turnoEnCurso_);
     ++e_.pasoMaquina;
     PonerEstado(textos::kMiTurno);
     switch (e_.pasoMaquina) {
@@ -340,7 +348,7 @@ void Partida::TurnoMaquina() {
     if (e_.aciertosMaquina == kAciertosParaGanar) {
         PonerReloj(Reloj::Timer2, false);
         e_.finDelJuego = true;
-        vista_.Avisar(textos::kTeGane, EstiloMensaje::MbIconInformation, textos::kTituloLoser);
+        Avisar(textos::kTeGane, EstiloMensaje::MbIconInformation, textos::kTituloLoser);
     }
 }
 
@@ -362,7 +370,6 @@ bool Partida::CazaSinSalida() const {
 }
 
 Partida::Busqueda Partida::ElegirBlanco(int& fila, int& columna) {
-    const MientrasDure buscando(buscandoBlanco_);
     const std::uint64_t partida = numeroPartida_;
 
     // Every cell fired at already: nothing is left to choose.
@@ -415,10 +422,10 @@ bool Partida::DispararMaquina() {
     const int indice = fila * kLado + columna;
     const std::string blanco = e_.grillaJugador[static_cast<std::size_t>(indice)].texto;
     if (!blanco.empty()) {
-        vista_.Avisar(textos::kTeDi, EstiloMensaje::MbIconWarning, textos::kTituloLaMaquinaDice);
+        Avisar(textos::kTeDi, EstiloMensaje::MbIconWarning, textos::kTituloLaMaquinaDice);
         const double tamano = ValorNumerico(blanco);
         if (tamano == 1.0) {
-            vista_.Avisar(textos::kTeLoHundi, EstiloMensaje::MbOk, textos::kTituloLaMaquinaTeHabla);
+            Avisar(textos::kTeLoHundi, EstiloMensaje::MbOk, textos::kTituloLaMaquinaTeHabla);
             ++e_.aciertosMaquina;
         } else if (TieneContador(tamano)) {
             auto& golpes = e_.golpesEnJugador[static_cast<std::size_t>(tamano) - 2];
@@ -428,8 +435,7 @@ bool Partida::DispararMaquina() {
             e_.ultimaColumna = static_cast<std::int16_t>(columna);
             e_.ultimaFila = static_cast<std::int16_t>(fila);
             if (golpes == tamano) {
-                vista_.Avisar(textos::kTeLoHundi, EstiloMensaje::MbOk,
-                              textos::kTituloLaMaquinaTeHabla);
+                Avisar(textos::kTeLoHundi, EstiloMensaje::MbOk, textos::kTituloLaMaquinaTeHabla);
                 e_.cazando = false;
                 // Sinking the ship of size 5 keeps the miss count for the next hunt.
                 if (tamano != 5.0) {
@@ -477,8 +483,8 @@ void Partida::Reiniciar() {
     e_.aciertosJugador = 0;
     PonerReloj(Reloj::Timer2, false);
 
-    vista_.Avisar(e_.finDelJuego ? textos::kRevancha : textos::kMiedo, EstiloMensaje::MbOk,
-                  textos::kTituloComputadora);
+    Avisar(e_.finDelJuego ? textos::kRevancha : textos::kMiedo, EstiloMensaje::MbOk,
+           textos::kTituloComputadora);
 
     for (int i = 0; i < kCeldas; ++i) {
         PonerCeldaGrilla(Grilla::Maquina, i, {}, ColorCelda::Menu);

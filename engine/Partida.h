@@ -85,10 +85,18 @@ class Partida : public OperacionesDelJuego {
 
     void Cargar() override;
     void ElegirTamano(int n) override;
+    // A refused ship opens a box; a Timer1 tick meanwhile does nothing.
     void UbicarBarco(int indice) override;
+    // Both timers are off while its boxes are open: Timer2 goes on only after
+    // the hit's boxes, and the win switches it off before its box.
     void Disparar(int indice) override;
+    // Does nothing while the fleet search runs or a box is open; the next tick
+    // does the step.
     void EsperarFlota() override;
+    // One step of the computer's turn. Does nothing while a step is running,
+    // its target search and its boxes included; the next tick does the next step.
     void TurnoMaquina() override;
+    // Timer2 is off before its box opens, and a Timer1 tick meanwhile does nothing.
     void Reiniciar() override;
     void Salir() override;
     void MostrarMenuTrucos() override;
@@ -98,6 +106,8 @@ class Partida : public OperacionesDelJuego {
     const EstadoPartida& Estado() const { return e_; }
 
   private:
+    // Every box goes through here, so a tick that arrives while one is open can tell.
+    void Avisar(const std::string& texto, EstiloMensaje estilo, const std::string& titulo);
     // Makes option K the chosen one, as the user's click on it would.
     void ElegirOpcion(int k);
     void PonerCeldaGrilla(Grilla grilla, int indice, const std::string& texto, ColorCelda color);
@@ -126,11 +136,13 @@ class Partida : public OperacionesDelJuego {
     BombaDeEventos& eventos_;
     EstadoPartida e_;
 
-    // Re-entrancy through ProcesarEventos: each search runs at most once at a
+    // Re-entrancy through ProcesarEventos and through ticks let in behind a
+    // box: the fleet search and the computer's turn each run at most once at a
     // time, and a new game abandons any search it interrupts.
     std::uint64_t numeroPartida_ = 0;
     bool ubicandoFlota_ = false;
-    bool buscandoBlanco_ = false;
+    bool turnoEnCurso_ = false;
+    bool avisoAbierto_ = false;
 
     // The cells of historialTiros, for a constant-time repeat test: late in a
     // game most draws hit a cell fired at before.

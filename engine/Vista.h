@@ -44,7 +44,11 @@ class Vista {
     virtual void PonerCelda(Grilla grilla, int indice, std::string texto, ColorCelda color) = 0;
     virtual void PonerEstado(std::string texto) = 0;
     virtual void PonerMensaje(std::string texto) = 0;
-    // A modal message box; returns when the user closes it.
+    // A modal message box: blocks the caller until the user closes it. The
+    // view may go on delivering timer ticks meanwhile (a plain modal box lets
+    // them through): a tick that reaches the engine while one of its boxes is
+    // open does nothing, and the timer's next tick after the box does its
+    // step. Clicks and menu commands must not reach the engine meanwhile.
     virtual void Avisar(std::string texto, EstiloMensaje estilo, std::string titulo) = 0;
     // Shows option button n (1..5) enabled or not, chosen or not. It only shows:
     // it must not report a choice back.

@@ -1,16 +1,21 @@
 #include "runtime/Aleatorio.h"
 
-#include <chrono>
+#include <utility>
 
 namespace olvenca {
 
+AleatorioDelSistema::AleatorioDelSistema(Hora ahora) : ahora_(std::move(ahora)) {}
+
 void AleatorioDelSistema::SembrarAleatorio() {
+    if (semillaFija_) {
+        return;
+    }
     using namespace std::chrono;
-    const auto ahora = system_clock::now();
+    const auto ahora = ahora_();
     const auto medianoche = floor<days>(ahora);
     // Nanoseconds since midnight: the seconds of the day with their fraction.
     const auto desdeMedianoche = duration_cast<nanoseconds>(ahora - medianoche).count();
-    Sembrar(static_cast<std::uint64_t>(desdeMedianoche));
+    generador_.seed(static_cast<std::uint64_t>(desdeMedianoche));
 }
 
 double AleatorioDelSistema::Aleatorio() {
@@ -20,6 +25,7 @@ double AleatorioDelSistema::Aleatorio() {
 }
 
 void AleatorioDelSistema::Sembrar(std::uint64_t semilla) {
+    semillaFija_ = true;
     generador_.seed(semilla);
 }
 

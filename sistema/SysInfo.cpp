@@ -100,6 +100,28 @@ bool GetKeyValue(Registro& registro, Clave KeyRoot, const std::string& KeyName,
 
 namespace {
 
+bool EsLetra(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A full Windows path: a drive letter, a colon and a backslash, or a share
+// "\\server\share\...". Anything else depends on the current folder or drive,
+// so it would start whatever program of that name stands there.
+bool EsRutaAbsoluta(const std::string& ruta) {
+    if (ruta.size() >= 3 && EsLetra(ruta[0]) && ruta[1] == ':' && ruta[2] == '\\') {
+        return true;
+    }
+    if (!ruta.starts_with("\\\\")) {
+        return false;
+    }
+    const std::size_t finServidor = ruta.find('\\', 2);
+    if (finServidor == std::string::npos || finServidor == 2) {
+        return false;
+    }
+    const std::size_t finRecurso = ruta.find('\\', finServidor + 1);
+    return finRecurso != std::string::npos && finRecurso > finServidor + 1;
+}
+
 // Steps 1 to 3 of StartSysInfo: false, or an exception, when the tool can't
 // be started.
 bool IniciarSysInfo(const EntornoSysInfo& entorno) {
@@ -117,8 +139,8 @@ bool IniciarSysInfo(const EntornoSysInfo& entorno) {
             return false;
         }
     }
-    // 3. Start it and return at once.
-    return entorno.iniciarPrograma(ruta);
+    // 3. Start it and return at once; only a full path, whichever value gave it.
+    return EsRutaAbsoluta(ruta) && entorno.iniciarPrograma(ruta);
 }
 
 }  // namespace

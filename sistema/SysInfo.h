@@ -55,7 +55,8 @@ bool GetKeyValue(Registro& registro, Clave KeyRoot, const std::string& KeyName,
                  const std::string& SubKeyRef, std::string& KeyVal);
 
 // Starts the system-information tool, or shows "System Information Is
-// Unavailable At This Time" for any failure. Never throws what it reaches.
+// Unavailable At This Time" for any failure, a path that is not a full one
+// included. Never throws what it reaches.
 void StartSysInfo(const EntornoSysInfo& entorno);
 void StartSysInfo();
 

@@ -1,7 +1,8 @@
 // Drives the real program under X for the smoke test: waits for the splash
 // (a captionless window named "Olvenca", of the splash's size), then for the game window
-// "Olvenca 1.7", and closes that one as a window manager's close box does,
-// with WM_DELETE_WINDOW. Exits 0 when every step happened in time.
+// "Olvenca 1.7" and for the keyboard to be on it, and closes that one as a
+// window manager's close box does, with WM_DELETE_WINDOW. Exits 0 when every
+// step happened in time.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -83,6 +84,34 @@ std::optional<xcb_window_t> Esperar(const Conexion& x, const std::string& nombre
     return std::nullopt;
 }
 
+// Whether the keyboard focus is on `w` or inside it.
+bool TieneElTeclado(const Conexion& x, xcb_window_t w) {
+    std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> foco(
+        xcb_get_input_focus_reply(x.c, xcb_get_input_focus(x.c), nullptr), &std::free);
+    for (xcb_window_t v = foco ? foco->focus : xcb_window_t{XCB_NONE};
+         v != XCB_NONE && v != XCB_INPUT_FOCUS_POINTER_ROOT && v != x.pantalla->root;) {
+        if (v == w) {
+            return true;
+        }
+        std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> arbol(
+            xcb_query_tree_reply(x.c, xcb_query_tree(x.c, v), nullptr), &std::free);
+        v = arbol ? arbol->parent : xcb_window_t{XCB_NONE};
+    }
+    return false;
+}
+
+bool EsperarTeclado(const Conexion& x, xcb_window_t w, std::chrono::milliseconds plazo) {
+    const auto fin = std::chrono::steady_clock::now() + plazo;
+    while (std::chrono::steady_clock::now() < fin) {
+        if (TieneElTeclado(x, w)) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::fprintf(stderr, "the game window never got the keyboard\n");
+    return false;
+}
+
 }  // namespace
 
 int main() {
@@ -106,6 +135,13 @@ int main() {
         return 1;
     }
     std::puts("game window shown");
+
+    // No window manager hands out the keyboard here: the program must take it
+    // itself, or F1, F4, F8 and F12 do nothing until a click.
+    if (!EsperarTeclado(x, *juego, milliseconds(5000))) {
+        return 1;
+    }
+    std::puts("game window has the keyboard");
 
     xcb_client_message_event_t cerrar{};
     cerrar.response_type = XCB_CLIENT_MESSAGE;

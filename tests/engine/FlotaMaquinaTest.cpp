@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <set>
-#include <stdexcept>
 #include <vector>
 
 #include "apoyo/Mesa.h"
@@ -106,7 +105,7 @@ TEST_F(FlotaMaquina, DrawsAreRoundedAndBoundedByOrientation) {
         // finds it empty and stops the search; a placed ship of size 1 ends it.
         try {
             partida.EsperarFlota();
-        } catch (const std::runtime_error&) {
+        } catch (const GuionAgotado&) {
         }
         EXPECT_EQ(E().tableroMaquina.Leer(caso.fila, caso.columna), caso.texto) << caso.nombre;
         int celdas = 0;
@@ -211,6 +210,27 @@ TEST_F(FlotaMaquina, ATickDuringThePlacementStartsNoSecondOne) {
     EXPECT_EQ(azar.Quedan(), 0u);
     EXPECT_EQ(LeerFlota(E().tableroMaquina).size(), 5u);
     EXPECT_FALSE(E().relojActivo[0]);
+}
+
+// Without the guard a tick let in behind a box prompted for the fleet there:
+// the window changed behind the box that was still open.
+TEST_F(FlotaMaquina, ATickBehindABoxDoesNothing) {
+    int cajas = 0;
+    vista.alAvisar = [&](const std::string&) {
+        ++cajas;
+        const std::size_t antes = vista.Llamadas();
+        partida.EsperarFlota();
+        EXPECT_EQ(vista.Llamadas(), antes);
+    };
+    PonerFlotaJugador();
+    partida.Reiniciar();
+    EXPECT_EQ(cajas, 1);
+    EXPECT_TRUE(E().relojActivo[0]);
+
+    ElegirTamano(5);
+    partida.UbicarBarco(9);  // refused: the ship would pass column 9
+    EXPECT_EQ(cajas, 2);
+    EXPECT_EQ(E().barcosPuestos, 0);
 }
 
 // Without the guard a shot here was a miss on a cell the search could still

@@ -76,6 +76,8 @@ TEST_F(Reiniciar, FromEveryPhaseLeadsToANewGameWithTheRightFarewell) {
         {"player's turn", [&] { PonerFlotaJugador(), PonerFlotaMaquina(); }, false},
         {"computer's turn, before tick 1",
          [&] { PonerFlotaJugador(), PonerFlotaMaquina(), partida.Disparar(2); }, false},
+        {"hunting with a miss counted",
+         [&] { PonerFlotaJugador(), PonerFlotaMaquina(), Ronda(2, 2, 1), Ronda(3, 5, 5); }, false},
         {"computer's turn, after tick 2",
          [&] {
              PonerFlotaJugador(), PonerFlotaMaquina(), partida.Disparar(2);

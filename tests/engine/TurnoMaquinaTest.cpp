@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -155,9 +156,10 @@ TEST_F(TurnoMaquina, TheSixthMissOfAHuntEndsIt) {
         bool cazando;
     };
     const Paso pasos[] = {
-        {21, 0, true}, {55, 1, true}, {56, 2, true},
-        {57, 3, true}, {20, 3, true},  // a hit does not reset the count
-        {65, 4, true}, {66, 5, true}, {67, 0, false},
+        {75, 0, false}, {76, 0, false},  // misses before the hunt don't count
+        {21, 0, true},  {55, 1, true},  {56, 2, true},
+        {57, 3, true},  {20, 3, true},  // a hit does not reset the count
+        {65, 4, true},  {66, 5, true},  {67, 0, false},
     };
     for (const Paso& paso : pasos) {
         DisparaEn(paso.celda / 10, paso.celda % 10);
@@ -299,6 +301,53 @@ TEST_F(TurnoMaquina, ATickOrAClickDuringTheTargetSearchDoesNothing) {
     EXPECT_EQ(E().grillaJugador[37], (olvenca::Celda{".", ColorCelda::Azul}));
     EXPECT_EQ(E().grillaMaquina[2].texto, "");
     EXPECT_EQ(azar.Quedan(), 0u);
+}
+
+// Without the guard a tick let in behind the computer's own boxes ran the next
+// steps inside them: the turn came back before the hit was marked, and the
+// fifteenth hit left a finished game with the player to fire.
+TEST_F(TurnoMaquina, ATickBehindItsBoxesDoesNothing) {
+    int tics = 0;
+    vista.alAvisar = [&](const std::string&) {
+        ++tics;
+        partida.TurnoMaquina();
+    };
+    DisparaEn(0, 0);
+    partida.Disparar(kAguaMaquina);
+    azar.Agregar(SorteosTiro(0, 1));  // sinks the ship of size 2: two boxes
+    partida.TurnoMaquina();
+    vista.Olvidar();
+    for (int tick = 2; tick <= 4; ++tick) {
+        partida.TurnoMaquina();
+    }
+    EXPECT_EQ(vista.Efectos(), (std::vector<std::string>{
+                                   Mensaje("Mi tiro es: 0,1"),
+                                   kTeDi,
+                                   kTeLoHundi,
+                                   Celda(Grilla::Jugador, 1, "H 2", ColorCelda::Rojo),
+                                   PonerReloj(Reloj::Timer2, false),
+                                   Estado("Tu turno"),
+                                   Mensaje(""),
+                               }));
+    EXPECT_EQ(tics, 3);
+
+    for (int celda : kCeldasFlotaJugador) {
+        if (celda > 1 && celda != 99) {
+            DisparaEn(celda / 10, celda % 10);
+        }
+    }
+    vista.Olvidar();
+    DisparaEn(9, 9);  // the fifteenth hit sinks the ship of size 5
+
+    const std::vector<std::string> fin = vista.Efectos();
+    EXPECT_EQ(fin.back(), Avisar("Te gané, perdedor.", 64, "La máquina te dice: LOSER"));
+    EXPECT_EQ(std::count(fin.begin(), fin.end(), Estado("Tu turno")), 0);
+    EXPECT_TRUE(E().finDelJuego);
+    EXPECT_EQ(E().turno, 0);
+    EXPECT_EQ(E().pasoMaquina, 2);
+    EXPECT_EQ(E().aciertosMaquina, 15);
+    EXPECT_FALSE(E().relojActivo[1]);
+    ExpectCopiaIgualAPantalla();
 }
 
 }  // namespace

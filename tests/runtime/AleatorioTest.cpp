@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace olvenca {
@@ -14,6 +15,14 @@ std::vector<double> Sacar(AleatorioDelSistema& azar, int cuantos) {
         valores.push_back(azar.Aleatorio());
     }
     return valores;
+}
+
+// A clock that stands at this time of day.
+AleatorioDelSistema::Hora ALas(std::chrono::nanoseconds desdeMedianoche) {
+    using namespace std::chrono;
+    return [desdeMedianoche] {
+        return system_clock::time_point(sys_days(year(2026) / 12 / 22) + desdeMedianoche);
+    };
 }
 
 TEST(AleatorioDelSistema, ValuesLieInTheHalfOpenUnitInterval) {
@@ -50,6 +59,29 @@ TEST(AleatorioDelSistema, SeedingAgainRestartsTheSequence) {
     const auto antes = Sacar(azar, 20);
     azar.Sembrar(7);
     EXPECT_EQ(Sacar(azar, 20), antes);
+}
+
+// Seeded with 0, every run dealt the same games; seeded from the whole
+// seconds, two runs started within one second did.
+TEST(AleatorioDelSistema, SeedsFromTheTimeOfDayWithItsFraction) {
+    using namespace std::chrono;
+    AleatorioDelSistema temprano(ALas(hours(10)));
+    AleatorioDelSistema tarde(ALas(hours(10) + milliseconds(1)));
+    temprano.SembrarAleatorio();
+    tarde.SembrarAleatorio();
+    EXPECT_NE(Sacar(temprano, 50), Sacar(tarde, 50));
+}
+
+// Cargar seeds at every start: a replay's fixed seed must outlast it.
+TEST(AleatorioDelSistema, AFixedSeedOutlastsSeedingFromTheClock) {
+    using namespace std::chrono;
+    AleatorioDelSistema uno(ALas(hours(1)));
+    AleatorioDelSistema otro(ALas(hours(2)));
+    uno.Sembrar(42);
+    otro.Sembrar(42);
+    uno.SembrarAleatorio();
+    otro.SembrarAleatorio();
+    EXPECT_EQ(Sacar(uno, 50), Sacar(otro, 50));
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST_F(ExisteArchivoComunTest, OnlyAnOrdinaryFile) {
     EXPECT_FALSE(ExisteArchivoComun((carpeta / "falta.exe").string()));
     EXPECT_FALSE(ExisteArchivoComun((carpeta / "sub").string()));
     EXPECT_FALSE(ExisteArchivoComun(""));
-    // A NUL would end the path early at the platform and find the folder.
-    EXPECT_FALSE(ExisteArchivoComun((carpeta / "sub").string() + std::string(1, '\0') + "x"));
+    // Without the check the platform took the path up to the NUL and found the file there.
+    EXPECT_FALSE(ExisteArchivoComun(Crear("MSINFO32.EXE") + std::string(1, '\0') + "x"));
 #ifdef _WIN32
     EXPECT_FALSE(ExisteArchivoComun((carpeta / "*.EXE").string()));
 #endif

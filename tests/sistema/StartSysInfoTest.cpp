@@ -161,10 +161,52 @@ TEST_F(StartSysInfoTest, APathWithoutAProgramWarns) {
     EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
 }
 
+// Without the check a relative path started whatever program of that name
+// stood in the current folder.
+TEST_F(StartSysInfoTest, StartsOnlyAFullPath) {
+    struct Caso {
+        std::string ruta;
+        bool completa;
+    };
+    const Caso casos[] = {
+        {"C:\\x.exe", true},
+        {"z:\\x.exe", true},
+        {"\\\\servidor\\recurso\\x.exe", true},
+        {"x.exe", false},
+        {"sub\\x.exe", false},
+        {".\\x.exe", false},
+        {"\\x.exe", false},  // from the root of the current drive
+        {"C:x.exe", false},  // from the current folder of drive C
+        {"1:\\x.exe", false},
+        {"\\\\servidor", false},
+        {"\\\\servidor\\recurso", false},
+        {"\\\\\\recurso\\x.exe", false},
+        {"\\\\servidor\\\\x.exe", false},
+    };
+    for (const Caso& caso : casos) {
+        PonerRuta(caso.ruta);
+        archivos = {caso.ruta};
+        iniciados.clear();
+        avisos.clear();
+        Correr();
+        EXPECT_EQ(iniciados.size(), caso.completa ? 1u : 0u) << caso.ruta;
+        EXPECT_EQ(avisos.empty(), caso.completa) << caso.ruta;
+    }
+}
+
+TEST_F(StartSysInfoTest, ARelativeFolderWarns) {
+    PonerCarpeta("Herramientas");
+    archivos.insert("Herramientas\\MSINFO32.EXE");
+    Correr();
+    EXPECT_THAT(iniciados, IsEmpty());
+    EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
+}
+
 TEST_F(StartSysInfoTest, ADwordIsNoPathAndWarns) {
     PonerRuta("\x05\0\0\0"s, kTipoRegDword);
+    archivos.insert("5");
     Correr();
-    EXPECT_THAT(iniciados, ElementsAre("5"));
+    EXPECT_THAT(iniciados, IsEmpty());  // "5" is no full path
     EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
 }
 

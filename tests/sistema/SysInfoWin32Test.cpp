@@ -131,5 +131,33 @@ TEST_F(SysInfoWin32Test, APathWithCommandsRunsNoCommands) {
     EXPECT_FALSE(fs::exists(otra + ".marca"));
 }
 
+// Without the check the platform started the tool named by the path up to the NUL.
+TEST_F(SysInfoWin32Test, APathWithANulStartsNotTheProgramBeforeIt) {
+    const std::string ruta = Herramienta("info.exe");
+    clave.Poner("MSINFO", "PATH", REG_SZ, ruta + "\0otro.exe\0"s);
+
+    StartSysInfo(entorno);
+
+    EXPECT_THAT(avisos, ElementsAre(kSysInfoNoDisponible));
+}
+
+// Without the check a relative path started the program of that name in the
+// current folder.
+TEST_F(SysInfoWin32Test, ARelativePathStartsNotTheProgramOfTheCurrentFolder) {
+    Herramienta("info.exe");
+    Herramienta("MSINFO32.EXE");
+    const fs::path antes = fs::current_path();
+    fs::current_path(carpeta);
+
+    clave.Poner("MSINFO", "PATH", REG_SZ, "info.exe"s);
+    StartSysInfo(entorno);
+    entorno.ubicaciones.claveRuta = clave.Ruta("Falta");
+    clave.Poner("Shared Tools Location", "MSINFO", REG_SZ, "."s);
+    StartSysInfo(entorno);
+
+    fs::current_path(antes);
+    EXPECT_THAT(avisos, ElementsAre(kSysInfoNoDisponible, kSysInfoNoDisponible));
+}
+
 }  // namespace
 }  // namespace olvenca::sistema

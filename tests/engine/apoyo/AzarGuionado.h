@@ -10,6 +10,12 @@
 
 namespace olvenca::prueba {
 
+// The script has run out: what ends a search that a test let run dry on purpose.
+class GuionAgotado : public std::runtime_error {
+  public:
+    GuionAgotado() : std::runtime_error("the scripted random values ran out") {}
+};
+
 class AzarGuionado final : public FuenteAleatoria {
   public:
     // @throws std::invalid_argument for a value outside [0, 1), which no real
@@ -25,11 +31,11 @@ class AzarGuionado final : public FuenteAleatoria {
 
     void SembrarAleatorio() override { ++siembras; }
 
-    // @throws std::runtime_error when the script has run out, so a wrong script
-    // or a search that would never end fails at once instead of looping.
+    // @throws GuionAgotado when the script has run out, so a wrong script or a
+    // search that would never end fails at once instead of looping.
     double Aleatorio() override {
         if (valores_.empty()) {
-            throw std::runtime_error("the scripted random values ran out");
+            throw GuionAgotado();
         }
         const double x = valores_.front();
         valores_.pop_front();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -61,6 +62,7 @@ class VentanaSimulada final : public prueba::VistaNula {
     std::string clave;
     bool menuTrucos = false;
     bool claveVisible = false;
+    std::function<void()> alAvisar;
 
     void PonerCelda(Grilla grilla, int indice, std::string texto, ColorCelda color) override {
         if (indice < 0 || indice >= kCeldas) {
@@ -71,6 +73,12 @@ class VentanaSimulada final : public prueba::VistaNula {
     }
     void PonerEstado(std::string texto) override { estado = std::move(texto); }
     void PonerMensaje(std::string texto) override { mensaje = std::move(texto); }
+    // Blocks until the box is closed; the timers may tick meanwhile.
+    void Avisar(std::string, EstiloMensaje, std::string) override {
+        if (alAvisar) {
+            alAvisar();
+        }
+    }
     void PonerOpcion(int n, bool habilitada, bool elegida) override {
         if (n < 1 || n > 5) {
             throw Falla("PonerOpcion with option " + std::to_string(n));
@@ -313,6 +321,7 @@ void VerificarContadores(const EstadoPartida& e) {
            "two options chosen");
     if (e.finDelJuego) {
         Exigir(!e.relojActivo[0] && !e.relojActivo[1], "a timer runs after the game ended");
+        Exigir(e.turno == 0, "the player has the turn in a finished game");
         Exigir(e.aciertosJugador == 15 || e.aciertosMaquina == 15, "a game ended without a win");
     }
 }
@@ -335,7 +344,9 @@ class Simulador final : public BombaDeEventos {
     explicit Simulador(std::uint64_t semilla)
         : azar_(semilla),
           eleccion_(semilla ^ 0x9E3779B97F4A7C15ULL),
-          partida_(ventana_, azar_, *this) {}
+          partida_(ventana_, azar_, *this) {
+        ventana_.alAvisar = [this] { TicDetrasDeUnaCaja(); };
+    }
 
     Resultado Jugar(int partidas) {
         partida_.Cargar();
@@ -362,6 +373,15 @@ class Simulador final : public BombaDeEventos {
     }
 
   private:
+    // While a box is open no click gets through, but the timers may tick.
+    void TicDetrasDeUnaCaja() {
+        if (profundidad_ < 2 && Entero(0, 1) == 0) {
+            ++profundidad_;
+            Aplicar(Entero(0, 1) == 0 ? Evento::TicTimer1 : Evento::TicTimer2);
+            --profundidad_;
+        }
+    }
+
     int Entero(int desde, int hasta) {
         return std::uniform_int_distribution<int>(desde, hasta)(eleccion_);
     }

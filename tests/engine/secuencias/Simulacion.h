@@ -1,8 +1,8 @@
 // Random whole games driven through the engine the way the window drives it:
 // clicks on either grid, option choices, check-box changes, ticks of running
-// timers, new games, the hidden reveal, and the same events injected from
-// inside the searches' event processing. After every step the game's own rules
-// are checked; the first broken rule is reported with the seed that replays it.
+// timers, new games, the hidden reveal, the same events injected from inside
+// the searches' event processing, and timer ticks behind the open boxes. After every step the
+// game's own rules are checked; the first broken rule is reported with the seed that replays it.
 #pragma once
 
 #include <cstdint>

@@ -5,7 +5,8 @@
 macro(olvenca_require_package name package)
   find_package(${name} ${ARGN})
   if(NOT ${name}_FOUND)
-    message(FATAL_ERROR "${name} ${ARGN} not found: install the Debian package ${package} "
+    string(REPLACE ";" " " olvenca_wanted "${name};${ARGN}")
+    message(FATAL_ERROR "${olvenca_wanted} not found: install the Debian package ${package} "
       "(bash tools/setup-debian installs everything the build and the tests need)")
   endif()
 endmacro()

@@ -51,7 +51,10 @@ TEST_F(UbicacionJugador, AShipThatFitsIsPlacedWithTheBlankInBothOrientations) {
         vista.Olvidar();
         Ubicar(caso.tamano, caso.indice, caso.horizontal);
 
-        const std::string texto = " " + std::to_string(caso.tamano);
+        // The size after a blank, appended: `" " + std::to_string(...)` draws
+        // GCC 12's false -Wrestrict at -O2.
+        std::string texto(1, ' ');
+        texto += std::to_string(caso.tamano);
         std::vector<std::string> esperado;
         for (int i : caso.celdas) {
             esperado.push_back(Celda(Grilla::Jugador, i, texto, ColorCelda::Menu));

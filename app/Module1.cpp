@@ -15,6 +15,9 @@ std::unique_ptr<ui::Form1> Main(ui::Despacho& despacho) {
         auto acerca = std::make_shared<ui::Acerca>(*form1, despacho);
         form1->AlAbrirAcerca([acerca] { acerca->Mostrar(); });
         form1->show();
+        // Without a window manager nobody else gives it the keyboard.
+        form1->raise();
+        form1->activateWindow();
     });
     splash.exec();
     return form1;

@@ -8,7 +8,8 @@
 
 namespace olvenca::ui {
 
-// A label with a click event.
+// A label with a click event. While it has the keyboard focus, which only the
+// keys of the grids give it, it draws a focus frame inside its border.
 class EtiquetaClic : public QLabel {
     Q_OBJECT
   public:
@@ -22,6 +23,11 @@ class EtiquetaClic : public QLabel {
     void mouseReleaseEvent(QMouseEvent* evento) override;
     // QWidget's default treats the double click as one more press.
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+    // Only the inside changes with the focus: the border, shared with the
+    // neighbouring cells, is not repainted, and so neither are they.
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
 
   private:
     bool presionada_ = false;

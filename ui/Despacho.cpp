@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -72,9 +73,21 @@ void Despacho::CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
     // The only button is also the escape button: Esc and the close box close it.
     cuadro.setEscapeButton(QMessageBox::Ok);
     cuadro.setWindowModality(Qt::ApplicationModal);
+    // The toolkit does not always give the window back its keyboard focus
+    // when the box closes (X without a window manager, for one), so a keyboard
+    // user goes on where they were. Giving it back takes effect later: a box
+    // that follows at once finds no focus and keeps the one before.
+    if (QApplication::focusWidget() != nullptr) {
+        focoAntesDelCuadro_ = QApplication::focusWidget();
+    }
     ++cuadrosAbiertos_;
     cuadro.exec();
     --cuadrosAbiertos_;
+    const QPointer<QWidget> foco = focoAntesDelCuadro_;
+    if (foco != nullptr && !terminado_ && foco->isVisible()) {
+        foco->activateWindow();
+        foco->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void Despacho::FinPrograma() {

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QTest>
 #include <cmath>
 #include <set>
@@ -212,6 +213,20 @@ TEST_F(TecladoTest, ShortcutsWorkFromAGridAndTypedKeysNeverReachText1) {
     EXPECT_EQ(acercas, 1);
     EXPECT_THAT(juego->llamadas, ElementsAre("Salir()"));
     EXPECT_TRUE(texto1->text().isEmpty());
+}
+
+TEST_F(TecladoTest, TheMenusOpenWithAltFromAGridAndTheFocusComesBack) {
+    Celda("Label2", 44)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
+    QMenuBar* barra = form1.menuBar();
+    ASSERT_NE(barra->activeAction(), nullptr);
+    EXPECT_EQ(barra->activeAction()->text(), QStringLiteral("Archivo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // opens "Archivo"
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);  // "Reiniciar"
+    EXPECT_THAT(juego->llamadas, ElementsAre("Reiniciar()"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Foco() == QStringLiteral("Label2(44)"); }))
+        << Foco().toStdString();
 }
 
 // The WCAG contrast ratio of two colours.

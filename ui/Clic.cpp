@@ -1,5 +1,6 @@
 #include "ui/Clic.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +29,25 @@ QColor ColorDeMarco(const QColor& fondo) {
     return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
+// What assistive technology reads of a cell: a static text, as any label,
+// that can take the keyboard focus.
+class CeldaAccesible final : public QAccessibleWidget {
+  public:
+    explicit CeldaAccesible(QWidget* celda) : QAccessibleWidget(celda, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.focusable = true;
+        return estado;
+    }
+};
+
+QAccessibleInterface* AccesibleDeCelda(const QString& clase, QObject* objeto) {
+    if (clase == QLatin1String(CeldaClic::staticMetaObject.className()) && objeto->isWidgetType()) {
+        return new CeldaAccesible(static_cast<QWidget*>(objeto));
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void EtiquetaClic::mousePressEvent(QMouseEvent* evento) {
@@ -54,7 +74,16 @@ void EtiquetaClic::mouseDoubleClickEvent(QMouseEvent* evento) {
     evento->accept();
 }
 
-void EtiquetaClic::paintEvent(QPaintEvent* evento) {
+CeldaClic::CeldaClic(QWidget* padre) : EtiquetaClic(padre) {
+    // Before the first cell has an accessible interface, which Qt keeps.
+    static const bool instalada = [] {
+        QAccessible::installFactory(AccesibleDeCelda);
+        return true;
+    }();
+    static_cast<void>(instalada);
+}
+
+void CeldaClic::paintEvent(QPaintEvent* evento) {
     QLabel::paintEvent(evento);
     if (!hasFocus()) {
         return;
@@ -68,11 +97,11 @@ void EtiquetaClic::paintEvent(QPaintEvent* evento) {
     }
 }
 
-void EtiquetaClic::focusInEvent(QFocusEvent* /*evento*/) {
+void CeldaClic::focusInEvent(QFocusEvent* /*evento*/) {
     update(rect().adjusted(kBordeCelda, kBordeCelda, -kBordeCelda, -kBordeCelda));
 }
 
-void EtiquetaClic::focusOutEvent(QFocusEvent* /*evento*/) {
+void CeldaClic::focusOutEvent(QFocusEvent* /*evento*/) {
     update(rect().adjusted(kBordeCelda, kBordeCelda, -kBordeCelda, -kBordeCelda));
 }
 

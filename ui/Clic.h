@@ -8,8 +8,7 @@
 
 namespace olvenca::ui {
 
-// A label with a click event. While it has the keyboard focus, which only the
-// keys of the grids give it, it draws a focus frame inside its border.
+// A label with a click event.
 class EtiquetaClic : public QLabel {
     Q_OBJECT
   public:
@@ -23,14 +22,25 @@ class EtiquetaClic : public QLabel {
     void mouseReleaseEvent(QMouseEvent* evento) override;
     // QWidget's default treats the double click as one more press.
     void mouseDoubleClickEvent(QMouseEvent* evento) override;
+
+  private:
+    bool presionada_ = false;
+};
+
+// A cell of a grid. Only the keys of the grids give it the keyboard focus
+// (neither Tab nor a click does); while it has it, it draws a focus frame
+// inside its border, and assistive technology knows it as focusable.
+class CeldaClic final : public EtiquetaClic {
+    Q_OBJECT
+  public:
+    explicit CeldaClic(QWidget* padre);
+
+  protected:
     void paintEvent(QPaintEvent* evento) override;
     // Only the inside changes with the focus: the border, shared with the
     // neighbouring cells, is not repainted, and so neither are they.
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
-
-  private:
-    bool presionada_ = false;
 };
 
 // Swallows the double-click event of the buttons it is installed on. Without

@@ -327,7 +327,7 @@ void Form1::CrearGrillas() {
             const int fila = i / kLado;
             const int columna = i % kLado;
             const QByteArray completo = nombre + QByteArray("(") + QByteArray::number(i) + ")";
-            auto* celda = Poner(new EtiquetaClic(fondo_), completo.constData(),
+            auto* celda = Poner(new CeldaClic(fondo_), completo.constData(),
                                 RectTwips(x + kPasoCelda * columna, kYGrillas + kPasoCelda * fila,
                                           kLadoCelda, kLadoCelda));
             celda->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -232,6 +232,9 @@ class Partida:
         self.ayuda()
         self.ubicar()
         self.pulsar_hasta_foco("F6", "Mis barcos, fila 0, columna 0")
+        estados = self.celdas[("Mis", 0, 0)].get_state_set()
+        if not (estados.contains(Atspi.StateType.FOCUSABLE) and estados.contains(Atspi.StateType.FOCUSED)):
+            raise Falla("the current cell is not told as focusable and focused")
         ganador = self.disparar()
         print(f"{ganador} won after {len(self.mios)} shots of mine and {len(self.disparos_maquina)} of the computer")
         Tecla("F4")
@@ -399,20 +402,18 @@ class Partida:
                 return "the player"
             # The computer's turn: four ticks, boxes on a hit.
             fin = ahora() + 4 + 3 * PASO
+            del_turno = []
             while True:
-                cajas = self.cerrar_cajas(vuelta, plazo=0.2)
-                if ("La máquina te dice: LOSER", "Te gané, perdedor.") in cajas:
-                    self.anotar_tiro_maquina(n_mensajes, cajas)
+                del_turno += self.cerrar_cajas(vuelta, plazo=0.2)
+                if ("La máquina te dice: LOSER", "Te gané, perdedor.") in del_turno:
+                    self.anotar_tiro_maquina(n_mensajes, del_turno)
                     return "the computer"
-                if cajas:
-                    self.cajas_maquina = getattr(self, "cajas_maquina", []) + cajas
                 estados = self.lector.estado[n_estado:]
                 if "Mi turno" in estados and estados[-1] == "Tu turno":
                     break
                 if ahora() > fin:
                     raise Falla(f"the turn never came back: status line {estados}")
-            self.anotar_tiro_maquina(n_mensajes, getattr(self, "cajas_maquina", []))
-            self.cajas_maquina = []
+            self.anotar_tiro_maquina(n_mensajes, del_turno)
 
     def anotar_tiro_maquina(self, desde, cajas):
         tiros = [m for m in self.lector.mensajes[desde:] if m.startswith("Mi tiro es: ") and len(m) > 12]

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -227,6 +228,20 @@ TEST_F(TecladoTest, TheMenusOpenWithAltFromAGridAndTheFocusComesBack) {
     EXPECT_THAT(juego->llamadas, ElementsAre("Reiniciar()"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Foco() == QStringLiteral("Label2(44)"); }))
         << Foco().toStdString();
+}
+
+// The events themselves need a platform with accessibility: the game over
+// AT-SPI (tests/app/teclado.sh) hears them. Here, what it reads of the cell.
+TEST_F(TecladoTest, AssistiveTechnologyKnowsTheCellsAsFocusableAndTheCurrentOneAsFocused) {
+    Celda("Label1", 36)->setFocus();
+    Pulsar(Qt::Key_Right);
+    form1.PonerCelda(Grilla::Maquina, 37, "X", ColorCelda::Rojo);
+    // The cell is known as focusable and, now, focused.
+    QAccessibleInterface* celda = QAccessible::queryAccessibleInterface(Celda("Label1", 37));
+    ASSERT_NE(celda, nullptr);
+    EXPECT_TRUE(celda->state().focusable);
+    EXPECT_TRUE(celda->state().focused);
+    EXPECT_EQ(celda->text(QAccessible::Description), QStringLiteral("Tocado, muestra X"));
 }
 
 // The WCAG contrast ratio of two colours.

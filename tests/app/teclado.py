@@ -381,6 +381,7 @@ class Partida:
             vuelta = self.foco()
             n_estado, n_mensajes = len(self.lector.estado), len(self.lector.mensajes)
             n_descripciones = len(self.lector.descripciones)
+            antes = self.descripcion("Mis", fila, columna)
             Tecla("space")
             cajas = self.cerrar_cajas(vuelta, plazo=0.5)
             if f"Tu tiro fue: {fila},{columna}" not in self.lector.mensajes[n_mensajes:]:
@@ -390,8 +391,9 @@ class Partida:
             self.mios[(fila, columna)] = tocado
             esperada = "Tocado, muestra X" if tocado else "Agua, muestra ."
             # The focused cell itself tells that it changed, as a screen reader hears it.
-            self.lector.esperar(lambda: (vuelta, esperada) in self.lector.descripciones[n_descripciones:],
-                                f"the event that {vuelta!r} now reads {esperada!r}")
+            if esperada != antes:
+                self.lector.esperar(lambda: (vuelta, esperada) in self.lector.descripciones[n_descripciones:],
+                                    f"the event that {vuelta!r} now reads {esperada!r}")
             if self.descripcion("Mis", fila, columna) != esperada:
                 raise Falla(f"{vuelta!r} reads {self.descripcion('Mis', fila, columna)!r}, not {esperada!r}")
             if "y encima lo hundiste" in textos:

@@ -259,25 +259,38 @@ double Contraste(const QColor& a, const QColor& b) {
 
 TEST_F(TecladoTest, TheFocusFrameStandsOutOnEveryCellColourAndOnlyWhileFocused) {
     QWidget* celda = Celda("Label1", 44);
+    // The game's colours as this desktop gives them, and white, the menu
+    // colour of many desktops.
+    std::vector<QColor> fondos;
     for (const ColorCelda color :
          {ColorCelda::Inicial, ColorCelda::Azul, ColorCelda::Rojo, ColorCelda::Menu}) {
-        form1.PonerCelda(Grilla::Maquina, 44, "", color);
-        const QColor fondo = ColorDePlataforma(static_cast<std::uint32_t>(color));
+        fondos.push_back(ColorDePlataforma(static_cast<std::uint32_t>(color)));
+    }
+    fondos.emplace_back(Qt::white);
+    for (const QColor& fondo : fondos) {
+        QPalette paleta = celda->palette();
+        paleta.setColor(QPalette::Window, fondo);
+        celda->setPalette(paleta);
         Buscar(QStringLiteral("Check1"))->setFocus();
         const QImage sinFoco = celda->grab().toImage();
         celda->setFocus();
         const QImage conFoco = celda->grab().toImage();
         // A frame two pixels wide inside the border, all around.
-        for (const QPoint punto : {QPoint(1, 12), QPoint(2, 12), QPoint(12, 1), QPoint(12, 2),
-                                   QPoint(22, 12), QPoint(23, 12), QPoint(12, 23)}) {
+        for (const QPoint punto :
+             {QPoint(1, 12), QPoint(2, 12), QPoint(12, 1), QPoint(12, 2), QPoint(22, 12),
+              QPoint(23, 12), QPoint(12, 22), QPoint(12, 23)}) {
             EXPECT_GE(Contraste(conFoco.pixelColor(punto), fondo), 3.0)
-                << static_cast<std::uint32_t>(color) << " at " << punto.x() << "," << punto.y();
+                << fondo.name().toStdString() << " at " << punto.x() << "," << punto.y();
         }
         EXPECT_EQ(conFoco.pixelColor(12, 12), fondo);
         EXPECT_EQ(sinFoco.pixelColor(1, 12), fondo);
         celda->clearFocus();
         EXPECT_EQ(celda->grab().toImage(), sinFoco);
     }
+    // The game's own way of colouring a cell shows the frame too.
+    form1.PonerCelda(Grilla::Maquina, 44, ".", ColorCelda::Azul);
+    celda->setFocus();
+    EXPECT_GE(Contraste(celda->grab().toImage().pixelColor(1, 12), QColor(Qt::blue)), 3.0);
 }
 
 TEST_F(TecladoTest, MovingTheCurrentCellRepaintsOnlyTheTwoCellsInvolved) {

@@ -1,9 +1,54 @@
 #include "ui/Clic.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
 
 namespace olvenca::ui {
+
+namespace {
+
+constexpr int kBordeCelda = 1;  // the single-line border
+constexpr int kAnchoMarcoFoco = 2;
+
+// Relative luminance as WCAG defines it, 0 (black) to 1 (white).
+double Luminancia(const QColor& color) {
+    const auto lineal = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineal(color.redF()) + 0.7152 * lineal(color.greenF()) +
+           0.0722 * lineal(color.blueF());
+}
+
+// Black or white, whichever stands out more on the background; one of them
+// always reaches a contrast of 4.5:1.
+QColor ColorDeMarco(const QColor& fondo) {
+    const double l = Luminancia(fondo);
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+// What assistive technology reads of a cell: a static text, as any label,
+// that can take the keyboard focus.
+class CeldaAccesible final : public QAccessibleWidget {
+  public:
+    explicit CeldaAccesible(QWidget* celda) : QAccessibleWidget(celda, QAccessible::StaticText) {}
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.focusable = true;
+        return estado;
+    }
+};
+
+QAccessibleInterface* AccesibleDeCelda(const QString& clase, QObject* objeto) {
+    if (clase == QLatin1String(CeldaClic::staticMetaObject.className()) && objeto->isWidgetType()) {
+        return new CeldaAccesible(static_cast<QWidget*>(objeto));
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void EtiquetaClic::mousePressEvent(QMouseEvent* evento) {
     if (evento->button() == Qt::LeftButton) {
@@ -27,6 +72,37 @@ void EtiquetaClic::mouseReleaseEvent(QMouseEvent* evento) {
 
 void EtiquetaClic::mouseDoubleClickEvent(QMouseEvent* evento) {
     evento->accept();
+}
+
+CeldaClic::CeldaClic(QWidget* padre) : EtiquetaClic(padre) {
+    // Before the first cell has an accessible interface, which Qt keeps.
+    static const bool instalada = [] {
+        QAccessible::installFactory(AccesibleDeCelda);
+        return true;
+    }();
+    static_cast<void>(instalada);
+}
+
+void CeldaClic::paintEvent(QPaintEvent* evento) {
+    QLabel::paintEvent(evento);
+    if (!hasFocus()) {
+        return;
+    }
+    QPainter pintor(this);
+    const QRect marco = rect().adjusted(kBordeCelda, kBordeCelda, -kBordeCelda, -kBordeCelda);
+    const QColor color = ColorDeMarco(palette().color(backgroundRole()));
+    for (int i = 0; i < kAnchoMarcoFoco; ++i) {
+        pintor.setPen(color);
+        pintor.drawRect(marco.adjusted(i, i, -i - 1, -i - 1));
+    }
+}
+
+void CeldaClic::focusInEvent(QFocusEvent* /*evento*/) {
+    update(rect().adjusted(kBordeCelda, kBordeCelda, -kBordeCelda, -kBordeCelda));
+}
+
+void CeldaClic::focusOutEvent(QFocusEvent* /*evento*/) {
+    update(rect().adjusted(kBordeCelda, kBordeCelda, -kBordeCelda, -kBordeCelda));
 }
 
 bool SinDobleClic::eventFilter(QObject* /*objeto*/, QEvent* evento) {

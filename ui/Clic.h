@@ -27,6 +27,22 @@ class EtiquetaClic : public QLabel {
     bool presionada_ = false;
 };
 
+// A cell of a grid. Only the keys of the grids give it the keyboard focus
+// (neither Tab nor a click does); while it has it, it draws a focus frame
+// inside its border, and assistive technology knows it as focusable.
+class CeldaClic final : public EtiquetaClic {
+    Q_OBJECT
+  public:
+    explicit CeldaClic(QWidget* padre);
+
+  protected:
+    void paintEvent(QPaintEvent* evento) override;
+    // Only the inside changes with the focus: the border, shared with the
+    // neighbouring cells, is not repainted, and so neither are they.
+    void focusInEvent(QFocusEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
+};
+
 // Swallows the double-click event of the buttons it is installed on. Without
 // it, Qt delivers a double click to a button as a second press, and the
 // following release clicks it a second time.

@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpacerItem>
@@ -108,9 +109,21 @@ void Despacho::CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
     cuadro.setEscapeButton(QMessageBox::Ok);
     cuadro.setWindowModality(Qt::ApplicationModal);
     DejarSitioAlTitulo(cuadro);
+    // The toolkit does not always give the window back its keyboard focus
+    // when the box closes (X without a window manager, for one), so a keyboard
+    // user goes on where they were. Giving it back takes effect later: a box
+    // that follows at once finds no focus and keeps the one before.
+    if (QApplication::focusWidget() != nullptr) {
+        focoAntesDelCuadro_ = QApplication::focusWidget();
+    }
     ++cuadrosAbiertos_;
     const auto cerrado = qScopeGuard([this] { --cuadrosAbiertos_; });
     cuadro.exec();
+    const QPointer<QWidget> foco = focoAntesDelCuadro_;
+    if (foco != nullptr && !terminado_ && foco->isVisible()) {
+        foco->activateWindow();
+        foco->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 
 void Despacho::FinPrograma() {

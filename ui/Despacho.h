@@ -4,6 +4,8 @@
 // window services (InstalarServiciosDeVentanas).
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <string>
 
@@ -57,6 +59,7 @@ class Despacho final : public ServiciosDeVentanas {
     void Ejecutar(const std::function<void()>& accion);
 
     std::function<void()> finBucle_;
+    QPointer<QWidget> focoAntesDelCuadro_;
     int cuadrosAbiertos_ = 0;
     int operacionesEnCurso_ = 0;
     long ejecutadas_ = 0;

@@ -27,6 +27,7 @@
 #include "ui/Medidas.h"
 #include "ui/Recursos.h"
 #include "ui/Sitio.h"
+#include "ui/Teclado.h"
 
 namespace olvenca::ui {
 
@@ -112,6 +113,7 @@ Form1::Form1(Despacho& despacho, const FabricaDeJuego& fabrica) : despacho_(desp
     CrearControles();
     CrearGrillas();
     CrearMenus();
+    new NavegacionGrillas(*this, celdasMaquina_, celdasJugador_);
 
     // Fixed single border: the window keeps the size of menu bar plus client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -156,6 +158,9 @@ void Form1::CrearControles() {
                             Fuente(fuentes::kComicSans, 9));
     lineaMensajes_ = etiqueta("lblMensajes", form1::kLineaMensajes, colores::kGrisClaro,
                               Fuente(fuentes::kTahoma, 9));
+    // A screen reader reads each line by its text, and says which line it is.
+    lineaEstado_->setAccessibleDescription(QStringLiteral("Línea de estado"));
+    lineaMensajes_->setAccessibleDescription(QStringLiteral("Línea de mensajes"));
 
     textoClave_ = Poner(new QLineEdit(fondo_), "Text1", RectTwips(form1::kTextoClave));
     textoClave_->hide();
@@ -268,7 +273,7 @@ void Form1::CrearGrillas() {
             const int fila = i / kLado;
             const int columna = i % kLado;
             const QByteArray completo = nombre + QByteArray("(") + QByteArray::number(i) + ")";
-            auto* celda = Poner(new EtiquetaClic(fondo_), completo.constData(),
+            auto* celda = Poner(new CeldaClic(fondo_), completo.constData(),
                                 RectTwips(x + kPasoCelda * columna, kYGrillas + kPasoCelda * fila,
                                           kLadoCelda, kLadoCelda));
             celda->setFrameStyle(QFrame::Box | QFrame::Plain);

@@ -1,0 +1,450 @@
+#!/usr/bin/python3
+"""Plays one whole game of the real program with the keyboard only, as a blind
+player with a screen reader would: it learns everything from the AT-SPI
+accessibility bus (the focused object's name, the cells' descriptions, the
+texts of the status and message lines and of every message box) and acts only
+with key presses sent through XTEST (xdotool). Never a pointer, never a pixel.
+
+Usage: teclado.py PROGRAM   (under X, with a session bus and the AT-SPI bus)
+Exits 0 when the game was played through and the program ended with status 0.
+"""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+TITULO = "Olvenca 1.7"
+PASO = 10  # s: the longest a single step may take before it counts as stuck
+
+
+class Falla(Exception):
+    pass
+
+
+def ahora():
+    return time.monotonic()
+
+
+class Lector:
+    """What a screen reader hears: the events of the bus, kept in order."""
+
+    def __init__(self):
+        self.foco = None  # (role, name) of the focused object
+        self.focos = []  # every object that took the focus, in order
+        self.sin_nombre = []
+        self.estado = []  # every text of the status line, in order
+        self.mensajes = []  # every text of the message line, in order
+        self.descripciones = []  # (name, new description) of every cell that changed
+        self.caja = None  # (title, text) of the open box, or None
+        self.cajas = []  # every box seen
+        self.oyente = Atspi.EventListener.new(self._evento)
+        for tipo in ("object:state-changed:focused", "object:property-change:accessible-name",
+                     "object:property-change:accessible-description"):
+            self.oyente.register(tipo)
+
+    def _evento(self, e):
+        try:
+            if e.type.startswith("object:state-changed:focused"):
+                if e.detail1 == 1:
+                    self._enfocado(e.source)
+            elif e.type.startswith("object:property-change:accessible-description"):
+                self.descripciones.append((e.source.get_name(), e.source.get_description()))
+            elif e.type.startswith("object:property-change:accessible-name"):
+                if e.source.get_role() == Atspi.Role.LABEL:
+                    descripcion = e.source.get_description()
+                    if descripcion == "Línea de estado":
+                        self.estado.append(e.source.get_name())
+                    elif descripcion == "Línea de mensajes":
+                        self.mensajes.append(e.source.get_name())
+        except GLib.Error:
+            pass  # an object of a box that has closed meanwhile
+
+    def _enfocado(self, objeto):
+        rol = objeto.get_role()
+        nombre = objeto.get_name()
+        if not nombre:
+            self.sin_nombre.append(objeto.get_role_name())
+        self.foco = (rol, nombre)
+        self.focos.append(nombre)
+        self.caja = None
+        if rol == Atspi.Role.PUSH_BUTTON:
+            alerta = objeto
+            while alerta is not None and alerta.get_role() not in (Atspi.Role.ALERT, Atspi.Role.DIALOG):
+                alerta = alerta.get_parent()
+            if alerta is not None:
+                textos = [h.get_name() for h in Hijos(alerta) if h.get_role() == Atspi.Role.LABEL and h.get_name()]
+                self.caja = (alerta.get_name(), " ".join(textos))
+                self.cajas.append(self.caja)
+
+    def bombear(self, segundos=0.0):
+        fin = ahora() + segundos
+        contexto = GLib.MainContext.default()
+        while True:
+            while contexto.iteration(False):
+                pass
+            if ahora() >= fin:
+                return
+            time.sleep(0.005)
+
+    def esperar(self, condicion, que, plazo=PASO):
+        fin = ahora() + plazo
+        while ahora() < fin:
+            self.bombear()
+            if condicion():
+                return
+            time.sleep(0.01)
+        raise Falla(f"waited {plazo} s for {que}; focus on {self.foco}, box {self.caja}")
+
+
+def Hijos(objeto):
+    return [objeto.get_child_at_index(i) for i in range(objeto.get_child_count())]
+
+
+def Tecla(nombre):
+    subprocess.run(["xdotool", "key", nombre], check=True)
+
+
+NOMBRE_CELDA = re.compile(r"^(Mis|Tus) barcos, fila (\d), columna (\d)$")
+
+
+class Partida:
+    def __init__(self, programa):
+        self.lector = Lector()
+        self.inicio = ahora()
+        self.programa = subprocess.Popen([programa])
+        self.celdas = {}  # ("Mis"|"Tus", fila, columna) -> accessible
+        self.barcos = {}  # my fleet as I placed it: (fila, columna) -> size
+        self.disparos_maquina = {}  # (fila, columna) -> hit?
+        self.mios = {}  # my shots at the left grid: (fila, columna) -> hit?
+        self.detalle = bool(os.environ.get("TECLADO_DETALLE"))
+
+    # -- reading -------------------------------------------------------
+    def encontrar_ventana(self):
+        fin = ahora() + 30
+        while ahora() < fin:
+            self.lector.bombear(0.2)
+            escritorio = Atspi.get_desktop(0)
+            for app in Hijos(escritorio):
+                if app is None or app.get_name() != "olvenca":
+                    continue
+                for ventana in Hijos(app):
+                    if ventana.get_role() == Atspi.Role.FRAME and ventana.get_name() == TITULO:
+                        return ventana
+        raise Falla(f'no application "olvenca" with a window "{TITULO}" on the bus')
+
+    def leer_controles(self, ventana):
+        pendientes = [ventana]
+        while pendientes:
+            objeto = pendientes.pop()
+            hijos = Hijos(objeto)
+            pendientes.extend(hijos)
+            nombre = objeto.get_name() or ""
+            celda = NOMBRE_CELDA.match(nombre)
+            if celda:
+                clave = (celda.group(1), int(celda.group(2)), int(celda.group(3)))
+                if clave in self.celdas:
+                    raise Falla(f"two cells named {nombre!r}")
+                self.celdas[clave] = objeto
+        if len(self.celdas) != 200:
+            raise Falla(f"{len(self.celdas)} cells by name, not 200")
+        for clave, celda in self.celdas.items():
+            if celda.get_description() != "Sin disparar":
+                raise Falla(f"{clave} starts as {celda.get_description()!r}")
+
+    def foco(self):
+        return self.lector.foco[1] if self.lector.foco else None
+
+    def donde(self):
+        """The grid, row and column of the focused cell."""
+        celda = NOMBRE_CELDA.match(self.foco() or "")
+        if not celda:
+            raise Falla(f"the focus is on {self.foco()!r}, no cell")
+        return celda.group(1), int(celda.group(2)), int(celda.group(3))
+
+    def descripcion(self, grilla, fila, columna):
+        return self.celdas[(grilla, fila, columna)].get_description()
+
+    # -- acting --------------------------------------------------------
+    def pulsar_hasta_foco(self, tecla, nombre):
+        Tecla(tecla)
+        self.lector.esperar(lambda: self.foco() == nombre, f"{tecla} to focus {nombre!r}")
+
+    def ir_a(self, fila, columna):
+        grilla, f, c = self.donde()
+        while (f, c) != (fila, columna):
+            if f != fila:
+                tecla, f = ("Down", f + 1) if fila > f else ("Up", f - 1)
+            else:
+                tecla, c = ("Right", c + 1) if columna > c else ("Left", c - 1)
+            self.pulsar_hasta_foco(tecla, f"{grilla} barcos, fila {f}, columna {c}")
+
+    def cerrar_cajas(self, vuelta, plazo=0.0):
+        """Reads and closes with Enter every box that opens within plazo
+        seconds (or until none is open); the focus must come back to vuelta."""
+        leidas = []
+        fin = ahora() + plazo
+        while True:
+            self.lector.bombear()
+            if self.lector.caja is not None:
+                caja = self.lector.caja
+                leidas.append(caja)
+                antes = len(self.lector.focos)
+                Tecla("Return")
+                self.lector.esperar(lambda: len(self.lector.focos) > antes, f"the box {caja} to close")
+                fin = max(fin, ahora() + 0.3)  # a box may follow at once
+                continue
+            if ahora() >= fin:
+                if self.foco() == vuelta:
+                    return leidas
+                if ahora() >= fin + PASO:
+                    raise Falla(f"after the boxes {leidas} the focus is on {self.foco()!r}, not {vuelta!r}")
+            time.sleep(0.01)
+
+    # -- the game ------------------------------------------------------
+    def jugar(self):
+        ventana = self.encontrar_ventana()
+        self.leer_controles(ventana)
+        print(f"found the window {TITULO!r} and its 200 cells by name ({ahora() - self.inicio:.1f} s)")
+        # The focus starts on "Horizontal"; the event may have gone before we listened.
+        self.lector.esperar(lambda: self.foco() == "Horizontal" or self.enfocado("Horizontal"),
+                            'the focus on "Horizontal"')
+        self.lector.foco = (Atspi.Role.CHECK_BOX, "Horizontal")
+
+        # The high level: the computer hunts, so the game is shorter.
+        for _ in range(6):
+            if self.foco() == "Nivel de dificultad alto":
+                break
+            antes = len(self.lector.focos)
+            Tecla("Tab")
+            self.lector.esperar(lambda: len(self.lector.focos) > antes, "Tab to move the focus")
+        if self.foco() != "Nivel de dificultad alto":
+            raise Falla("Tab never reached the check box of the difficulty")
+        Tecla("space")
+        self.lector.esperar(lambda: self.marcada("Nivel de dificultad alto"), "the check box checked")
+
+        self.pulsar_hasta_foco("F6", "Tus barcos, fila 0, columna 0")
+        self.ayuda()
+        self.ubicar()
+        self.pulsar_hasta_foco("F6", "Mis barcos, fila 0, columna 0")
+        estados = self.celdas[("Mis", 0, 0)].get_state_set()
+        if not (estados.contains(Atspi.StateType.FOCUSABLE) and estados.contains(Atspi.StateType.FOCUSED)):
+            raise Falla("the current cell is not told as focusable and focused")
+        ganador = self.disparar()
+        print(f"{ganador} won after {len(self.mios)} shots of mine and {len(self.disparos_maquina)} of the computer")
+        Tecla("F4")
+        try:
+            estado = self.programa.wait(15)
+        except subprocess.TimeoutExpired:
+            raise Falla("still running 15 s after F4")
+        if estado != 0:
+            raise Falla(f"the program ended with status {estado}")
+        if self.lector.sin_nombre:
+            raise Falla(f"objects without a name took the focus: {self.lector.sin_nombre}")
+        print(f"{len(self.lector.cajas)} boxes read and closed with Enter, "
+              f"{len(self.lector.focos)} focus events, every one named; status 0 after F4 "
+              f"({ahora() - self.inicio:.1f} s)")
+
+    def enfocado(self, nombre):
+        for objeto in self.buscar_todos(nombre):
+            if objeto.get_state_set().contains(Atspi.StateType.FOCUSED):
+                return True
+        return False
+
+    def marcada(self, nombre):
+        return any(o.get_state_set().contains(Atspi.StateType.CHECKED) for o in self.buscar_todos(nombre))
+
+    def buscar_todos(self, nombre):
+        ventana = self.encontrar_ventana()
+        hallados, pendientes = [], [ventana]
+        while pendientes:
+            objeto = pendientes.pop()
+            if objeto.get_name() == nombre:
+                hallados.append(objeto)
+            if objeto.get_role() in (Atspi.Role.FRAME, Atspi.Role.FILLER):
+                pendientes.extend(Hijos(objeto))
+        return hallados
+
+    def ayuda(self):
+        vuelta = self.foco()
+        Tecla("F1")
+        cajas = self.cerrar_cajas(vuelta, plazo=2)
+        titulos = [t for t, _ in cajas]
+        if titulos != [f"Ayuda {n}/6" for n in range(1, 7)]:
+            raise Falla(f"F1 showed {titulos}")
+        for titulo, texto in cajas:
+            if not texto:
+                raise Falla(f"the box {titulo!r} has no text")
+        print(f"F1 from {vuelta!r}: six help boxes read, the focus back on the cell")
+
+    def ubicar(self):
+        # Sizes come in the order 1 to 5 when the options are not touched;
+        # "Horizontal" is checked. Two attempts are refused on purpose.
+        intentos = [
+            ((0, 0), 1, None),
+            ((0, 9), 2, "El barco no entra"),
+            ((1, 1), 2, "Barco mal ubicado: se toca con otros o están muy cerca"),
+            ((2, 0), 2, None),
+            ((4, 3), 3, None),
+            ((6, 1), 4, None),
+            ((8, 5), 5, None),
+        ]
+        for (fila, columna), tamano, rechazo in intentos:
+            self.ir_a(fila, columna)
+            vuelta = self.foco()
+            Tecla("space" if rechazo is None else "Return")
+            cajas = self.cerrar_cajas(vuelta, plazo=1.0)
+            esperadas = [] if rechazo is None else [("Olvenca", rechazo)]
+            if cajas != esperadas:
+                raise Falla(f"placing size {tamano} at {fila},{columna}: boxes {cajas}, not {esperadas}")
+            if rechazo is None:
+                for c in range(columna, columna + tamano):
+                    self.barcos[(fila, c)] = tamano
+            self.comprobar_mi_grilla()
+        self.lector.esperar(lambda: self.lector.estado and self.lector.estado[-1] == "Tu turno",
+                            '"Tu turno" in the status line')
+        print(f"five ships placed, both refusals read ({ahora() - self.inicio:.1f} s)")
+
+    def comprobar_mi_grilla(self):
+        self.lector.bombear(0.05)
+        for fila in range(10):
+            for columna in range(10):
+                tamano = self.barcos.get((fila, columna))
+                tiro = self.disparos_maquina.get((fila, columna))
+                if tiro is None:
+                    esperada = "Sin disparar" + (f", muestra {tamano}" if tamano else "")
+                elif tiro:
+                    esperada = f"Tocado, muestra H {tamano}"
+                else:
+                    esperada = "Agua, muestra ."
+                real = self.descripcion("Tus", fila, columna)
+                if real != esperada:
+                    raise Falla(f"Tus barcos {fila},{columna} reads {real!r}, the game pushed {esperada!r}")
+
+    # -- firing --------------------------------------------------------
+    def blanco(self):
+        """The next cell to fire at, from my own shots only: next to a hit
+        not yet sunk, in line with it when there are two; else the cell that
+        the most places of the ships still afloat cover."""
+        _, f0, c0 = self.donde()
+        libres = {(f, c) for f in range(10) for c in range(10)
+                  if (f, c) not in self.mios and (f, c) not in self.vedadas}
+        tocadas = [p for p, tocado in self.mios.items() if tocado and p not in self.hundidas]
+        peso = dict.fromkeys(libres, 0)
+        for tamano in self.a_flote:
+            for f in range(10):
+                for c in range(10):
+                    for df, dc in ((0, 1), (1, 0)):
+                        celdas = [(f + df * i, c + dc * i) for i in range(tamano)]
+                        if all(p in libres or p in tocadas for p in celdas):
+                            for p in celdas:
+                                if p in peso:
+                                    peso[p] += 1 + 20 * sum(q in tocadas for q in celdas)
+        candidatos = libres
+        if tocadas:
+            vecinas = {(f + df, c + dc) for f, c in tocadas
+                       for df, dc in ((0, 1), (0, -1), (1, 0), (-1, 0))} & libres
+            filas = {f for f, _ in tocadas}
+            columnas = {c for _, c in tocadas}
+            en_linea = {p for p in vecinas if (len(filas) == 1 and p[0] in filas) or
+                        (len(columnas) == 1 and p[1] in columnas)}
+            candidatos = (en_linea if len(tocadas) > 1 and en_linea else vecinas) or libres
+        return max(sorted(candidatos), key=lambda p: (peso[p], -abs(p[0] - f0) - abs(p[1] - c0)))
+
+    def hundir(self, ultima):
+        """The ship of the last hit sank: its cells and their neighbours are settled."""
+        barco, pendientes = set(), [ultima]
+        while pendientes:
+            p = pendientes.pop()
+            if p in barco or not self.mios.get(p):
+                continue
+            barco.add(p)
+            pendientes.extend((p[0] + df, p[1] + dc) for df, dc in ((0, 1), (0, -1), (1, 0), (-1, 0)))
+        self.hundidas |= barco
+        if len(barco) in self.a_flote:
+            self.a_flote.remove(len(barco))
+        for f, c in barco:
+            for df in (-1, 0, 1):
+                for dc in (-1, 0, 1):
+                    self.vedadas.add((f + df, c + dc))
+
+    def disparar(self):
+        self.hundidas, self.vedadas, self.a_flote = set(), set(), [1, 2, 3, 4, 5]
+        while True:
+            fila, columna = self.blanco()
+            self.ir_a(fila, columna)
+            vuelta = self.foco()
+            n_estado, n_mensajes = len(self.lector.estado), len(self.lector.mensajes)
+            n_descripciones = len(self.lector.descripciones)
+            antes = self.descripcion("Mis", fila, columna)
+            Tecla("space")
+            cajas = self.cerrar_cajas(vuelta, plazo=0.5)
+            if f"Tu tiro fue: {fila},{columna}" not in self.lector.mensajes[n_mensajes:]:
+                raise Falla(f"the message line never read the shot at {fila},{columna}: {self.lector.mensajes[n_mensajes:]}")
+            textos = [t for _, t in cajas]
+            tocado = "Le diste a mi barco" in textos
+            self.mios[(fila, columna)] = tocado
+            esperada = "Tocado, muestra X" if tocado else "Agua, muestra ."
+            # The focused cell itself tells that it changed, as a screen reader hears it.
+            if esperada != antes:
+                self.lector.esperar(lambda: (vuelta, esperada) in self.lector.descripciones[n_descripciones:],
+                                    f"the event that {vuelta!r} now reads {esperada!r}")
+            if self.descripcion("Mis", fila, columna) != esperada:
+                raise Falla(f"{vuelta!r} reads {self.descripcion('Mis', fila, columna)!r}, not {esperada!r}")
+            if "y encima lo hundiste" in textos:
+                self.hundir((fila, columna))
+            if self.detalle:
+                print(f"shot {len(self.mios)} at {fila},{columna}: {textos}", file=sys.stderr)
+            if ("HAS GANADO!!!!!!", "He perdido. Pero la próxima me esforzaré más.") in cajas:
+                return "the player"
+            # The computer's turn: four ticks, boxes on a hit.
+            fin = ahora() + 4 + 3 * PASO
+            del_turno = []
+            while True:
+                del_turno += self.cerrar_cajas(vuelta, plazo=0.2)
+                if ("La máquina te dice: LOSER", "Te gané, perdedor.") in del_turno:
+                    self.anotar_tiro_maquina(n_mensajes, del_turno)
+                    return "the computer"
+                estados = self.lector.estado[n_estado:]
+                if "Mi turno" in estados and estados[-1] == "Tu turno":
+                    break
+                if ahora() > fin:
+                    raise Falla(f"the turn never came back: status line {estados}")
+            self.anotar_tiro_maquina(n_mensajes, del_turno)
+
+    def anotar_tiro_maquina(self, desde, cajas):
+        tiros = [m for m in self.lector.mensajes[desde:] if m.startswith("Mi tiro es: ") and len(m) > 12]
+        if not tiros:
+            raise Falla(f"no shot of the computer in the message line: {self.lector.mensajes[desde:]}")
+        tiro = re.match(r"^Mi tiro es: (\d),(\d)(\. Le erré)?$", tiros[-1])
+        if not tiro:
+            raise Falla(f"unexpected message {tiros[-1]!r}")
+        lugar = (int(tiro.group(1)), int(tiro.group(2)))
+        tocado = tiro.group(3) is None
+        if tocado != (("La máquina dice:", "Te dí") in cajas):
+            raise Falla(f"the computer's shot {tiros[-1]!r} came with the boxes {cajas}")
+        if tocado != (lugar in self.barcos):
+            raise Falla(f"the computer's shot at {lugar} {'hit' if tocado else 'missed'}, "
+                        f"but my fleet is {self.barcos}")
+        self.disparos_maquina[lugar] = tocado
+        self.comprobar_mi_grilla()
+
+
+def main():
+    partida = Partida(sys.argv[1])
+    try:
+        partida.jugar()
+    except Falla as falla:
+        print(f"FAIL: {falla}", file=sys.stderr)
+        partida.programa.kill()
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

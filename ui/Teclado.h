@@ -1,0 +1,61 @@
+// Playing without a mouse. F6 and Shift+F6 take the keyboard focus into the
+// right-hand grid, then the left-hand one, then back to the control it came
+// from; the grids stay out of the Tab chain. Inside a grid the arrows, Home,
+// End, Page Up and Page Down move its current cell, and Space or Enter does
+// what a click on that cell does. The real focus sits on the cell's own
+// widget, so the cell draws its focus frame and assistive technology hears
+// the cell by its name.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+#include "engine/Tablero.h"
+#include "engine/Vista.h"
+
+namespace olvenca::ui {
+
+class EtiquetaClic;
+
+class NavegacionGrillas final : public QObject {
+    Q_OBJECT
+  public:
+    using Celdas = std::array<EtiquetaClic*, kCeldas>;
+
+    // Sets up the keys on ventana, which holds both grids. @pre the cells
+    // live as long as this object.
+    NavegacionGrillas(QWidget& ventana, const Celdas& maquina, const Celdas& jugador);
+
+    // The current cell of that grid, 0..99; each grid keeps its own.
+    int Actual(Grilla grilla) const { return actual_[Indice(grilla)]; }
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    struct Lugar {
+        Grilla grilla;
+        int indice;
+    };
+    static int Indice(Grilla grilla) { return grilla == Grilla::Maquina ? 0 : 1; }
+    const Celdas& De(Grilla grilla) const {
+        return grilla == Grilla::Maquina ? maquina_ : jugador_;
+    }
+    bool Buscar(const QObject* objeto, Lugar& lugar) const;
+
+    void Ciclar(bool adelante);
+    void Entrar(Grilla grilla);
+    void Volver();
+    bool Tecla(const Lugar& lugar, const QKeyEvent& tecla);
+
+    QWidget& ventana_;
+    Celdas maquina_;
+    Celdas jugador_;
+    std::array<int, 2> actual_{0, 0};
+    // The control that had the focus when F6 entered the grids.
+    QPointer<QWidget> origen_;
+};
+
+}  // namespace olvenca::ui

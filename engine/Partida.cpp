@@ -88,12 +88,20 @@ void Partida::PonerCeldaGrilla(Grilla grilla, int indice, const std::string& tex
     vista_.PonerCelda(grilla, indice, texto, color);
 }
 
+// Status and message pushes that change nothing are skipped as cell pushes
+// are: Timer1 writes the same status every second while the player places.
 void Partida::PonerEstado(std::string texto) {
+    if (e_.textoEstado == texto) {
+        return;
+    }
     e_.textoEstado = texto;
     vista_.PonerEstado(std::move(texto));
 }
 
 void Partida::PonerMensaje(std::string texto) {
+    if (e_.textoMensajes == texto) {
+        return;
+    }
     e_.textoMensajes = texto;
     vista_.PonerMensaje(std::move(texto));
 }

@@ -205,19 +205,19 @@ void Form1::CrearControles() {
         return control;
     };
     lineaEstado_ = etiqueta("lblEstado", RectTwips(3960, 480, 4815, 375), colores::kNaranjaClaro,
-                          Fuente(fuentes::kComicSans, 9));
+                            Fuente(fuentes::kComicSans, 9));
     lineaMensajes_ = etiqueta("lblMensajes", RectTwips(3960, 1200, 2295, 375), colores::kGrisClaro,
-                            Fuente(fuentes::kTahoma, 9));
+                              Fuente(fuentes::kTahoma, 9));
 
     textoClave_ = Poner(new QLineEdit(fondo_), "Text1", RectTwips(7080, 1440, 1335, 375));
     textoClave_->hide();
     botonClave_ = Poner(new QPushButton(QStringLiteral("enter"), fondo_), "Command1",
-                      RectTwips(7080, 1920, 1335, 255));
+                        RectTwips(7080, 1920, 1335, 255));
     botonClave_->hide();
 
     const QFont technical = Fuente(fuentes::kTechnical, 27.75, false, true);
     tituloMaquina_ = Poner(new EtiquetaClic(QStringLiteral("Mis barcos"), fondo_), "Label4",
-                    RectTwips(600, 2400, 2775, 615));
+                           RectTwips(600, 2400, 2775, 615));
     Colorear(tituloMaquina_, colores::kAmarilloClaro, colores::kAzul);
     tituloMaquina_->setFont(technical);
     tituloMaquina_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -232,12 +232,13 @@ void Form1::CrearControles() {
         PartirTexto(control);
         return control;
     };
-    casillaHorizontal_ = casilla("Check1", QStringLiteral("Horizontal"), RectTwips(8400, 3600, 1095, 255));
+    casillaHorizontal_ =
+        casilla("Check1", QStringLiteral("Horizontal"), RectTwips(8400, 3600, 1095, 255));
     casillaHorizontal_->setChecked(true);
     casillaVerTamanos_ = casilla("Check2", QStringLiteral("Ver tamaño de los barcos tocados"),
-                      RectTwips(8400, 3960, 2175, 375));
+                                 RectTwips(8400, 3960, 2175, 375));
     casillaDificultad_ = casilla("chkDificultad", QStringLiteral("Nivel de dificultad alto"),
-                             RectTwips(8400, 4440, 1935, 195));
+                                 RectTwips(8400, 4440, 1935, 195));
 
     cmdReset_ = Poner(new QPushButton(QStringLiteral("Reiniciar"), fondo_), "cmdReset",
                       RectTwips(8400, 4800, 1215, 615));
@@ -269,7 +270,7 @@ void Form1::CrearControles() {
     lineaSitio_->setFont(Fuente(fuentes::kTahoma, 9.75));
     lineaSitio_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lineaSitio_->setText(QStringLiteral("Para conocer los trucos, visite ") +
-                     QString::fromLatin1(kSitioWeb));
+                         QString::fromLatin1(kSitioWeb));
 
     // Tab order; one stop for the option group, Text1 and Command1 only while shown.
     QWidget::setTabOrder(casillaHorizontal_, opcionesTamano_[0]);
@@ -285,8 +286,8 @@ void Form1::CrearControles() {
 
     // A double click on a button is one click, as on the cells.
     auto* sinDobleClic = new SinDobleClic(this);
-    for (QWidget* boton :
-         std::initializer_list<QWidget*>{botonClave_, cmdReset_, casillaHorizontal_, casillaVerTamanos_, casillaDificultad_}) {
+    for (QWidget* boton : std::initializer_list<QWidget*>{
+             botonClave_, cmdReset_, casillaHorizontal_, casillaVerTamanos_, casillaDificultad_}) {
         boton->installEventFilter(sinDobleClic);
     }
     for (QRadioButton* opcion : opcionesTamano_) {

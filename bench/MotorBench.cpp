@@ -1,5 +1,7 @@
 // The engine's costly operations: the computer's fleet placement, a computer
-// shot early and late in a game, and a whole game with scripted player moves.
+// shot early and late in a game, and a whole game with scripted player moves;
+// beside the whole game, its lower bound: only the random draws and the cell
+// pushes that game makes, into a view that does nothing.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -32,6 +34,13 @@ void Medir(benchmark::State& state, Operacion&& operacion) {
     state.SetIterationTime(std::chrono::duration<double>(fin - inicio).count());
 }
 
+// Seeds the sequence and pays its first refill here, outside the timed region:
+// the program refills once at start-up, not in the middle of a game.
+void Sembrar(AleatorioDelSistema& azar, std::uint64_t semilla) {
+    azar.Sembrar(semilla);
+    benchmark::DoNotOptimize(azar.Aleatorio());
+}
+
 struct Mesa {
     VistaMuda vista;
     AleatorioDelSistema azar;
@@ -40,7 +49,7 @@ struct Mesa {
 
     explicit Mesa(std::uint64_t semilla) {
         partida.Cargar();
-        azar.Sembrar(semilla);
+        Sembrar(azar, semilla);
     }
 
     // Sizes 1..5 horizontally from column 0 of rows 0, 2, 4, 6 and 8.
@@ -118,6 +127,97 @@ void BM_PartidaCompleta(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PartidaCompleta)->UseManualTime();
+
+// Counts what a whole game asks of its random source and its window.
+class Contador final : public FuenteAleatoria {
+  public:
+    explicit Contador(FuenteAleatoria& fuente) : fuente_(fuente) {}
+    void SembrarAleatorio() override {}
+    double Aleatorio() override {
+        ++sorteos;
+        return fuente_.Aleatorio();
+    }
+    long sorteos = 0;
+
+  private:
+    FuenteAleatoria& fuente_;
+};
+
+class VistaQueCuenta final : public Vista {
+  public:
+    void PonerCelda(Grilla, int, std::string, ColorCelda) override { ++celdas; }
+    void PonerEstado(std::string) override {}
+    void PonerMensaje(std::string) override {}
+    void Avisar(std::string, EstiloMensaje, std::string) override {}
+    void PonerOpcion(int, bool, bool) override {}
+    void PonerCasilla(Casilla, bool) override {}
+    bool LeerCasilla(Casilla casilla) override { return casilla == Casilla::Horizontal; }
+    void PonerReloj(Reloj, bool) override {}
+    void PonerMenuTrucos(bool) override {}
+    void PonerClave(bool) override {}
+    std::string LeerClave() override { return {}; }
+    void PonerTitulo(std::string) override {}
+    void Terminar() override {}
+    long celdas = 0;
+};
+
+struct Cuenta {
+    long sorteos = 0;
+    long celdas = 0;
+};
+
+// What the whole game of BM_PartidaCompleta with this seed draws and pushes.
+Cuenta ContarPartida(std::uint64_t semilla) {
+    VistaQueCuenta vista;
+    AleatorioDelSistema azar;
+    Contador contador(azar);
+    SinEventos eventos;
+    Partida partida(vista, contador, eventos);
+    partida.Cargar();
+    Sembrar(azar, semilla);
+    vista.celdas = 0;
+    for (int fila = 0; fila < 10; fila += 2) {
+        partida.UbicarBarco(fila * 10);
+    }
+    partida.EsperarFlota();
+    for (int indice = 0; indice < 100 && !partida.Estado().finDelJuego; ++indice) {
+        partida.Disparar(indice);
+        for (int tic = 0; tic < 4 && partida.Estado().relojActivo[1]; ++tic) {
+            partida.TurnoMaquina();
+        }
+    }
+    return {contador.sorteos, vista.celdas};
+}
+
+// The lower bound of a whole game: the same seeds, and for each the same
+// number of draws from the same generator and of cell pushes (a short text
+// passed by value, as the engine pushes it) into a view that does nothing.
+void BM_CotaPartidaCompleta(benchmark::State& state) {
+    std::uint64_t semilla = 1;
+    VistaMuda muda;
+    Vista* vista = &muda;
+    const std::string texto = " 3";
+    for (auto _ : state) {
+        const Cuenta cuenta = ContarPartida(semilla);
+        AleatorioDelSistema azar;
+        Sembrar(azar, semilla++);
+        FuenteAleatoria* fuente = &azar;
+        benchmark::DoNotOptimize(fuente);
+        benchmark::DoNotOptimize(vista);
+        Medir(state, [&] {
+            double suma = 0;
+            for (long k = 0; k < cuenta.sorteos; ++k) {
+                suma += fuente->Aleatorio();
+            }
+            for (long k = 0; k < cuenta.celdas; ++k) {
+                vista->PonerCelda(Grilla::Jugador, static_cast<int>(k % kCeldas), texto,
+                                  ColorCelda::Azul);
+            }
+            benchmark::DoNotOptimize(suma);
+        });
+    }
+}
+BENCHMARK(BM_CotaPartidaCompleta)->UseManualTime();
 
 }  // namespace
 }  // namespace olvenca

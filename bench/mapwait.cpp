@@ -2,15 +2,25 @@
 // its first top-level windows is mapped; then, optionally, how much CPU the
 // command spends over some idle seconds and its peak resident memory.
 //
-//   mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] -- command [args...]
+//   mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE]
+//           -- command [args...]
 //
 // Prints on stdout, one "key value" per line:
 //   map1_ms, map2_ms, ...  from just before the fork to the MapNotify of the
 //                          1st, 2nd, ... top-level window of the command
-//   settle_cpu_ms          CPU time of all its threads from the last map
-//                          counted until SETTLE_MS after it
+//   paint1_ms, ...         to the moment the window's first complete paint
+//                          arrived: the union of the drawing the X server
+//                          reported on it (XDamage) covers the whole window
+//   unmap1_ms, ...         to the UnmapNotify of that window, if it went
+//                          before the last window was painted (the splash)
+//   settle_cpu_ms          CPU time of all its threads from the last window's
+//                          first complete paint until SETTLE_MS after it
+//                          (with -x FILE, the picture of that window is
+//                          written to FILE as PPM at that moment)
 //   idle_cpu_ms            CPU time of all its threads over the IDLE_S
 //                          seconds that follow
+//   idle_wakeups           how often its threads were put on a CPU over
+//                          those seconds (the scheduler's run count)
 //   peak_rss_kb            its peak resident set (VmHWM), read just before it
 //                          is ended
 //   cpu_total_ms           user + system time of the whole run (wait4)
@@ -25,6 +35,8 @@
 // window names another process in _NET_WM_PID.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <dirent.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -38,6 +50,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -61,6 +74,7 @@ struct Options {
     int settleMs = 0;
     double idleS = 0;
     double timeoutS = 30;
+    std::string picture;
     char** command = nullptr;
 };
 
@@ -95,12 +109,16 @@ Options ParseOptions(int argc, char** argv) {
             options.idleS = Number(value, "-i");
         } else if (arg == "-t") {
             options.timeoutS = Number(value, "-t");
+        } else if (arg == "-x") {
+            options.picture = value;
         } else {
             Fail("unknown option " + arg);
         }
     }
     if (i >= argc || options.maps < 1) {
-        Fail("usage: mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] -- command...");
+        Fail(
+            "usage: mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE] -- "
+            "command...");
     }
     options.command = argv + i;
     return options;
@@ -125,23 +143,31 @@ std::optional<long> WindowPid(Display* display, Window window, Atom netWmPid) {
     return pid;
 }
 
-// CPU time of every live thread of `pid`, in ns, from the scheduler's own
-// accounting (exact, unlike the 10 ms ticks of /proc/PID/stat).
-long long ThreadsCpuNs(pid_t pid) {
+struct Scheduled {
+    long long cpuNs = 0;  // CPU time
+    long long runs = 0;   // times put on a CPU: a wake-up, or a return after preemption
+};
+
+// CPU time and run count of every live thread of `pid`, from the scheduler's
+// own accounting (exact, unlike the 10 ms ticks of /proc/PID/stat).
+Scheduled ThreadsScheduled(pid_t pid) {
     const std::string folder = "/proc/" + std::to_string(pid) + "/task";
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr) {
         Fail("cannot read " + folder);
     }
-    long long total = 0;
+    Scheduled total;
     while (const dirent* entry = readdir(dir)) {
         if (entry->d_name[0] == '.') {
             continue;
         }
         std::ifstream schedstat(folder + "/" + entry->d_name + "/schedstat");
         long long ns = 0;
-        if (schedstat >> ns) {
-            total += ns;
+        long long waitNs = 0;
+        long long runs = 0;
+        if (schedstat >> ns >> waitNs >> runs) {
+            total.cpuNs += ns;
+            total.runs += runs;
         }
     }
     closedir(dir);
@@ -162,6 +188,48 @@ long PeakResidentKb(pid_t pid) {
     Fail("no VmHWM for pid " + std::to_string(pid));
 }
 
+// A top-level window of the display and what the server drew on it so far.
+struct Tracked {
+    Damage damage = 0;
+    Region drawn = nullptr;
+    int width = 0;
+    int height = 0;
+    int number = 0;  // its place among the command's maps, 0 before it maps
+    bool painted = false;
+};
+
+// The window's picture as PPM (P6), read back from the server.
+void WritePicture(Display* display, Window window, const Tracked& tracked,
+                  const std::string& file) {
+    XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(tracked.width),
+                              static_cast<unsigned>(tracked.height), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        Fail("cannot read the window's picture");
+    }
+    std::ofstream out(file, std::ios::binary);
+    out << "P6\n" << tracked.width << ' ' << tracked.height << "\n255\n";
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        int shift = 0;
+        while (mask != 0 && (mask & 1U) == 0) {
+            mask >>= 1;
+            ++shift;
+        }
+        return static_cast<char>(((pixel >> shift) & mask) * 255 / (mask == 0 ? 1 : mask));
+    };
+    for (int y = 0; y < tracked.height; ++y) {
+        for (int x = 0; x < tracked.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            const char rgb[3] = {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                                 channel(pixel, image->blue_mask)};
+            out.write(rgb, 3);
+        }
+    }
+    XDestroyImage(image);
+    if (!out) {
+        Fail("cannot write " + file);
+    }
+}
+
 bool IsAlive(pid_t pid) {
     int status = 0;
     return waitpid(pid, &status, WNOHANG) == 0;
@@ -176,9 +244,14 @@ int main(int argc, char** argv) {
     if (display == nullptr) {
         Fail("cannot open display");
     }
+    int damageEvents = 0;
+    int damageErrors = 0;
+    if (!XDamageQueryExtension(display, &damageEvents, &damageErrors)) {
+        Fail("the display has no DAMAGE extension");
+    }
     const Window root = DefaultRootWindow(display);
     const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
-    // Selected and acknowledged before the fork, so no map can come first.
+    // Selected and acknowledged before the fork, so no window can come first.
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
 
@@ -198,35 +271,79 @@ int main(int argc, char** argv) {
 
     const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(
                                                    std::chrono::duration<double>(options.timeoutS));
+    // Every top-level window is watched from its creation, before anything
+    // can be drawn on it; drawing on a window that isn't mapped draws nothing.
+    std::map<Window, Tracked> windows;
     int seen = 0;
-    Clock::time_point lastMap = start;
-    while (seen < options.maps) {
-        while (seen < options.maps && XPending(display) > 0) {
+    int painted = 0;
+    Window last = 0;
+    Clock::time_point lastPaint = start;
+    while (painted < options.maps) {
+        while (painted < options.maps && XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
             const Clock::time_point now = Clock::now();
-            if (event.type != MapNotify || event.xmap.event != root) {
-                continue;
+            if (event.xany.send_event) {
+                continue;  // a client's own notice, such as a withdrawal's UnmapNotify
             }
-            const std::optional<long> pid = WindowPid(display, event.xmap.window, netWmPid);
-            if (pid.has_value() && *pid != child) {
-                continue;
+            if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+                Tracked& tracked = windows[event.xcreatewindow.window];
+                tracked.damage =
+                    XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
+                tracked.drawn = XCreateRegion();
+                tracked.width = event.xcreatewindow.width;
+                tracked.height = event.xcreatewindow.height;
+            } else if (event.type == ConfigureNotify && event.xconfigure.event == root) {
+                const auto found = windows.find(event.xconfigure.window);
+                if (found != windows.end()) {
+                    found->second.width = event.xconfigure.width;
+                    found->second.height = event.xconfigure.height;
+                }
+            } else if (event.type == MapNotify && event.xmap.event == root) {
+                const std::optional<long> pid = WindowPid(display, event.xmap.window, netWmPid);
+                const auto found = windows.find(event.xmap.window);
+                if ((pid.has_value() && *pid != child) || found == windows.end() ||
+                    found->second.number != 0 || seen >= options.maps) {
+                    continue;
+                }
+                found->second.number = ++seen;
+                std::printf("map%d_ms %.2f\n", seen, Millis(now - start));
+            } else if (event.type == UnmapNotify && event.xunmap.event == root) {
+                const auto found = windows.find(event.xunmap.window);
+                if (found != windows.end() && found->second.number != 0) {
+                    std::printf("unmap%d_ms %.2f\n", found->second.number, Millis(now - start));
+                }
+            } else if (event.type == damageEvents + XDamageNotify) {
+                const auto& damage = *reinterpret_cast<XDamageNotifyEvent*>(&event);
+                const auto found = windows.find(damage.drawable);
+                if (found == windows.end() || found->second.number == 0 || found->second.painted) {
+                    continue;
+                }
+                Tracked& tracked = found->second;
+                XRectangle area = damage.area;
+                XUnionRectWithRegion(&area, tracked.drawn, tracked.drawn);
+                if (XRectInRegion(tracked.drawn, 0, 0, static_cast<unsigned>(tracked.width),
+                                  static_cast<unsigned>(tracked.height)) == RectangleIn) {
+                    tracked.painted = true;
+                    ++painted;
+                    last = found->first;
+                    lastPaint = now;
+                    std::printf("paint%d_ms %.2f\n", tracked.number, Millis(now - start));
+                }
             }
-            ++seen;
-            lastMap = now;
-            std::printf("map%d_ms %.2f\n", seen, Millis(now - start));
             std::fflush(stdout);
         }
-        if (seen >= options.maps) {
+        if (painted >= options.maps) {
             break;
         }
         if (!IsAlive(child)) {
-            Fail("the command ended before mapping " + std::to_string(options.maps) + " window(s)");
+            Fail("the command ended before painting " + std::to_string(options.maps) +
+                 " window(s)");
         }
         const auto left = deadline - Clock::now();
         if (left <= Clock::duration::zero()) {
             kill(child, SIGKILL);
-            Fail("no window mapped in time");
+            Fail("no window painted in time");
         }
         // Wake at least every 50 ms to notice a command that died.
         pollfd connection{ConnectionNumber(display), POLLIN, 0};
@@ -235,17 +352,22 @@ int main(int argc, char** argv) {
         poll(&connection, 1, static_cast<int>(waitMs));
     }
 
+    const Scheduled atPaint = ThreadsScheduled(child);
+    std::this_thread::sleep_until(lastPaint + std::chrono::milliseconds(options.settleMs));
+    if (!options.picture.empty()) {
+        WritePicture(display, last, windows[last], options.picture);
+    }
     if (options.idleS > 0) {
-        const long long atMap = ThreadsCpuNs(child);
-        std::this_thread::sleep_until(lastMap + std::chrono::milliseconds(options.settleMs));
-        const long long before = ThreadsCpuNs(child);
+        const Scheduled before = ThreadsScheduled(child);
         std::this_thread::sleep_for(std::chrono::duration<double>(options.idleS));
-        const long long after = ThreadsCpuNs(child);
+        const Scheduled after = ThreadsScheduled(child);
         if (!IsAlive(child)) {
             Fail("the command ended during the idle seconds");
         }
-        std::printf("settle_cpu_ms %.3f\n", static_cast<double>(before - atMap) / 1e6);
-        std::printf("idle_cpu_ms %.3f\n", static_cast<double>(after - before) / 1e6);
+        std::printf("settle_cpu_ms %.3f\n",
+                    static_cast<double>(before.cpuNs - atPaint.cpuNs) / 1e6);
+        std::printf("idle_cpu_ms %.3f\n", static_cast<double>(after.cpuNs - before.cpuNs) / 1e6);
+        std::printf("idle_wakeups %lld\n", after.runs - before.runs);
     }
 
     if (!IsAlive(child)) {
@@ -263,6 +385,9 @@ int main(int argc, char** argv) {
         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     std::printf("cpu_total_ms %.3f\n", cpuTotal);
     std::printf("maxrss_kb %ld\n", usage.ru_maxrss);
+    for (auto& [window, tracked] : windows) {
+        XDestroyRegion(tracked.drawn);
+    }
     XCloseDisplay(display);
     return 0;
 }

@@ -16,6 +16,17 @@ void BombaDelPrograma::ProcesarEventos() {
 
 namespace {
 
+// A shot's message, "prefijo" then row and column as "fila,columna", built in
+// one piece.
+std::string TextoDeTiro(std::string_view prefijo, int fila, int columna) {
+    const std::string f = TextoSinEspacio(fila);
+    const std::string c = TextoSinEspacio(columna);
+    std::string texto;
+    texto.reserve(prefijo.size() + f.size() + 1 + c.size());
+    texto.append(prefijo).append(f).append(1, ',').append(c);
+    return texto;
+}
+
 constexpr std::uint8_t kTurnoDelJugador = 7;
 constexpr std::uint8_t kSinTurno = 0;
 constexpr int kAciertosParaGanar = 15;
@@ -90,12 +101,22 @@ void Partida::PonerCeldaGrilla(Grilla grilla, int indice, const std::string& tex
     vista_.PonerCelda(grilla, indice, texto, color);
 }
 
-void Partida::PonerEstado(std::string texto) {
-    e_.textoEstado = texto;
-    vista_.PonerEstado(std::move(texto));
+// Status and message pushes that change nothing are skipped as cell pushes
+// are: Timer1 writes the same status every second while the player places.
+// The status texts are constants: compared before any string is made of them.
+void Partida::PonerEstado(std::string_view texto) {
+    if (e_.textoEstado == texto) {
+        return;
+    }
+    e_.textoEstado.assign(texto);
+    vista_.PonerEstado(e_.textoEstado);
 }
 
+// The messages are mostly built for the call: the window gets that string.
 void Partida::PonerMensaje(std::string texto) {
+    if (e_.textoMensajes == texto) {
+        return;
+    }
     e_.textoMensajes = texto;
     vista_.PonerMensaje(std::move(texto));
 }
@@ -279,7 +300,7 @@ void Partida::Disparar(int indice) {
     if (e_.turno == kTurnoDelJugador && e_.flotaMaquinaUbicada) {
         const int fila = indice / kLado;
         const int columna = indice % kLado;
-        PonerMensaje(textos::kTuTiroFue + TextoSinEspacio(fila) + "," + TextoSinEspacio(columna));
+        PonerMensaje(TextoDeTiro(textos::kTuTiroFue, fila, columna));
         const std::string blanco = e_.tableroMaquina.Leer(fila, columna);
         if (!blanco.empty()) {
             Avisar(textos::kLeDiste, EstiloMensaje::MbOk, textos::kTituloLeDiste);
@@ -417,7 +438,7 @@ bool Partida::DispararMaquina() {
     e_.historialTiros[e_.tirosMaquina] =
         Tiro{static_cast<std::uint8_t>(fila), static_cast<std::uint8_t>(columna)};
     disparadas_[static_cast<std::size_t>(fila * kLado + columna)] = true;
-    PonerMensaje(textos::kMiTiroEs + TextoSinEspacio(fila) + "," + TextoSinEspacio(columna));
+    PonerMensaje(TextoDeTiro(textos::kMiTiroEs, fila, columna));
 
     const int indice = fila * kLado + columna;
     const std::string blanco = e_.grillaJugador[static_cast<std::size_t>(indice)].texto;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/Operaciones.h"
 #include "engine/Tablero.h"
@@ -111,7 +112,7 @@ class Partida : public OperacionesDelJuego {
     // Makes option K the chosen one, as the user's click on it would.
     void ElegirOpcion(int k);
     void PonerCeldaGrilla(Grilla grilla, int indice, const std::string& texto, ColorCelda color);
-    void PonerEstado(std::string texto);
+    void PonerEstado(std::string_view texto);
     void PonerMensaje(std::string texto);
     void PonerReloj(Reloj reloj, bool activo);
     void PonerCasilla(Casilla casilla, bool habilitada);

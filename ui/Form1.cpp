@@ -104,7 +104,12 @@ QString DescripcionDeCelda(const QString& texto, ColorCelda color) {
 
 }  // namespace
 
-Form1::Form1(Despacho& despacho, const FabricaDeJuego& fabrica) : despacho_(despacho) {
+Form1::Form1(Despacho& despacho, const FabricaDeJuego& fabrica)
+    : Form1(despacho, fabrica, SinCargar{}) {
+    Cargar();
+}
+
+Form1::Form1(Despacho& despacho, const FabricaDeJuego& fabrica, SinCargar) : despacho_(despacho) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Olvenca"));
     setWindowIcon(IconoDelPrograma());
@@ -127,6 +132,9 @@ Form1::Form1(Despacho& despacho, const FabricaDeJuego& fabrica) : despacho_(desp
     Conectar();
 
     juego_ = fabrica(*this);
+}
+
+void Form1::Cargar() {
     juego_->Cargar();
 }
 

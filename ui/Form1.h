@@ -32,6 +32,13 @@ class Form1 final : public QMainWindow, public Vista {
     // Creates every control in its start state, makes the game and runs its
     // Cargar. @pre despacho outlives the window.
     Form1(Despacho& despacho, const FabricaDeJuego& fabrica);
+
+    // The same without Cargar, so the window can be built ahead of time;
+    // Cargar() then loads it.
+    struct SinCargar {};
+    Form1(Despacho& despacho, const FabricaDeJuego& fabrica, SinCargar);
+    // Runs the game's Cargar. @pre made with SinCargar; called once.
+    void Cargar();
     ~Form1() override;
 
     // What "Acerca del Autor" (F12) does; nothing until it is set.

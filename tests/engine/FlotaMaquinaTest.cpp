@@ -17,11 +17,16 @@ class FlotaMaquina : public Mesa {
 };
 
 TEST_F(FlotaMaquina, UntilTheFifthShipATickOnlyPrompts) {
+    const std::string pedido = "Ubique los cinco barcos en el tablero de la derecha";
     for (int inicio : {9, 0, 20, 40}) {
+        const bool primero = E().textoEstado.empty();
         vista.Olvidar();
         partida.EsperarFlota();
-        EXPECT_EQ(vista.Todo(), std::vector<std::string>{
-                                    Estado("Ubique los cinco barcos en el tablero de la derecha")});
+        // The first tick writes the prompt; the later ones found it there and,
+        // without the check, repainted the status line every second.
+        EXPECT_EQ(vista.Todo(),
+                  primero ? std::vector<std::string>{Estado(pedido)} : std::vector<std::string>{});
+        EXPECT_EQ(E().textoEstado, pedido);
         EXPECT_TRUE(E().relojActivo[0]);
         EXPECT_TRUE(Vacio(E().tableroMaquina));
         EXPECT_TRUE(E().casillaHabilitada[1]);

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <QTimer>
+#include <vector>
 
 #include "ui/frmAbout.h"
 
@@ -28,6 +30,34 @@ TEST(Module1, MainOpensTheGameWindowWhoseF12OpensTheOneAboutWindow) {
               QStringLiteral("Versión 1.7"));
     form1->Terminar();
     EXPECT_FALSE(abiertas[0]->isVisible());
+}
+
+std::vector<QWidget*> Ventanas1() {
+    std::vector<QWidget*> halladas;
+    for (QWidget* ventana : QApplication::topLevelWidgets()) {
+        if (ventana->objectName() == QLatin1String("Form1")) {
+            halladas.push_back(ventana);
+        }
+    }
+    return halladas;
+}
+
+TEST(Module1, TheGameWindowIsBuiltWhileTheSplashShowsAndAKeyThrowsItAwayUnshown) {
+    ui::Despacho despacho([] {});
+    bool preparada = false;
+    bool mostrada = false;
+    QTimer::singleShot(400, [&] {
+        const std::vector<QWidget*> ventanas = Ventanas1();
+        preparada = ventanas.size() == 1;
+        mostrada = preparada && ventanas[0]->isVisible();
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_A);
+    });
+    const std::unique_ptr<ui::Form1> form1 = Module1::Main(despacho);
+    EXPECT_TRUE(preparada);
+    EXPECT_FALSE(mostrada);
+    EXPECT_EQ(form1, nullptr);
+    // Without the reset, the window built for the tick outlived the splash.
+    EXPECT_TRUE(Ventanas1().empty());
 }
 
 }  // namespace

@@ -143,21 +143,11 @@ class Contador final : public FuenteAleatoria {
     FuenteAleatoria& fuente_;
 };
 
-class VistaQueCuenta final : public Vista {
+// The same window, counting the cell pushes it is given.
+class VistaQueCuenta final : public prueba::VistaNula {
   public:
-    void PonerCelda(Grilla, int, std::string, ColorCelda) override { ++celdas; }
-    void PonerEstado(std::string) override {}
-    void PonerMensaje(std::string) override {}
-    void Avisar(std::string, EstiloMensaje, std::string) override {}
-    void PonerOpcion(int, bool, bool) override {}
-    void PonerCasilla(Casilla, bool) override {}
+    void PonerCelda(Grilla, int, const std::string&, ColorCelda) override { ++celdas; }
     bool LeerCasilla(Casilla casilla) override { return casilla == Casilla::Horizontal; }
-    void PonerReloj(Reloj, bool) override {}
-    void PonerMenuTrucos(bool) override {}
-    void PonerClave(bool) override {}
-    std::string LeerClave() override { return {}; }
-    void PonerTitulo(std::string) override {}
-    void Terminar() override {}
     long celdas = 0;
 };
 

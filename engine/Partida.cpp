@@ -112,13 +112,14 @@ void Partida::PonerEstado(std::string_view texto) {
     vista_.PonerEstado(e_.textoEstado);
 }
 
-// The messages are mostly built for the call: the window gets that string.
+// The messages are mostly built for the call: the engine's copy takes that
+// string, and the window reads it from there.
 void Partida::PonerMensaje(std::string texto) {
     if (e_.textoMensajes == texto) {
         return;
     }
-    e_.textoMensajes = texto;
-    vista_.PonerMensaje(std::move(texto));
+    e_.textoMensajes = std::move(texto);
+    vista_.PonerMensaje(e_.textoMensajes);
 }
 
 void Partida::PonerReloj(Reloj reloj, bool activo) {

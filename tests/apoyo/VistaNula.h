@@ -11,11 +11,12 @@ namespace olvenca::prueba {
 
 class VistaNula : public Vista {
   public:
-    void PonerCelda(Grilla /*grilla*/, int /*indice*/, std::string /*texto*/,
+    void PonerCelda(Grilla /*grilla*/, int /*indice*/, const std::string& /*texto*/,
                     ColorCelda /*color*/) override {}
-    void PonerEstado(std::string /*texto*/) override {}
-    void PonerMensaje(std::string /*texto*/) override {}
-    void Avisar(std::string /*texto*/, EstiloMensaje /*estilo*/, std::string /*titulo*/) override {}
+    void PonerEstado(const std::string& /*texto*/) override {}
+    void PonerMensaje(const std::string& /*texto*/) override {}
+    void Avisar(const std::string& /*texto*/, EstiloMensaje /*estilo*/,
+                const std::string& /*titulo*/) override {}
     void PonerOpcion(int /*n*/, bool /*habilitada*/, bool /*elegida*/) override {}
     void PonerCasilla(Casilla /*casilla*/, bool /*habilitada*/) override {}
     bool LeerCasilla(Casilla /*casilla*/) override { return false; }
@@ -23,7 +24,7 @@ class VistaNula : public Vista {
     void PonerMenuTrucos(bool /*visible*/) override {}
     void PonerClave(bool /*visible*/) override {}
     std::string LeerClave() override { return {}; }
-    void PonerTitulo(std::string /*texto*/) override {}
+    void PonerTitulo(const std::string& /*texto*/) override {}
     void Terminar() override {}
 };
 

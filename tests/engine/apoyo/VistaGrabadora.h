@@ -148,20 +148,22 @@ class VistaGrabadora final : public Vista {
     // Runs while each box is open, so a test can look at the game at that moment.
     std::function<void(const std::string& texto)> alAvisar;
 
-    void PonerCelda(Grilla grilla, int indice, std::string texto, ColorCelda color) override {
+    void PonerCelda(Grilla grilla, int indice, const std::string& texto,
+                    ColorCelda color) override {
         auto& celda = (grilla == Grilla::Maquina ? pantalla_.maquina : pantalla_.jugador)
                           .at(static_cast<std::size_t>(indice));
         const olvenca::Celda nueva{texto, color};
         Anotar(prueba::Celda(grilla, indice, texto, color), celda != nueva);
         celda = nueva;
     }
-    void PonerEstado(std::string texto) override {
+    void PonerEstado(const std::string& texto) override {
         Anotar(prueba::Estado(texto), Cambiar(pantalla_.estado, texto));
     }
-    void PonerMensaje(std::string texto) override {
+    void PonerMensaje(const std::string& texto) override {
         Anotar(prueba::Mensaje(texto), Cambiar(pantalla_.mensaje, texto));
     }
-    void Avisar(std::string texto, EstiloMensaje estilo, std::string titulo) override {
+    void Avisar(const std::string& texto, EstiloMensaje estilo,
+                const std::string& titulo) override {
         Anotar(prueba::Avisar(texto, static_cast<int>(estilo), titulo), true);
         if (alAvisar) {
             alAvisar(texto);
@@ -201,7 +203,7 @@ class VistaGrabadora final : public Vista {
         Anotar(kLeerClave, false);
         return clave;
     }
-    void PonerTitulo(std::string texto) override {
+    void PonerTitulo(const std::string& texto) override {
         Anotar(prueba::Titulo(texto), Cambiar(pantalla_.titulo, texto));
     }
     void Terminar() override { Anotar(kTerminar, true); }

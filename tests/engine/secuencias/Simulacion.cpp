@@ -64,17 +64,18 @@ class VentanaSimulada final : public prueba::VistaNula {
     bool claveVisible = false;
     std::function<void()> alAvisar;
 
-    void PonerCelda(Grilla grilla, int indice, std::string texto, ColorCelda color) override {
+    void PonerCelda(Grilla grilla, int indice, const std::string& texto,
+                    ColorCelda color) override {
         if (indice < 0 || indice >= kCeldas) {
             throw Falla("PonerCelda with index " + std::to_string(indice));
         }
         auto& celdas = grilla == Grilla::Maquina ? izquierda : derecha;
-        celdas[static_cast<std::size_t>(indice)] = Celda{std::move(texto), color};
+        celdas[static_cast<std::size_t>(indice)] = Celda{texto, color};
     }
-    void PonerEstado(std::string texto) override { estado = std::move(texto); }
-    void PonerMensaje(std::string texto) override { mensaje = std::move(texto); }
+    void PonerEstado(const std::string& texto) override { estado = texto; }
+    void PonerMensaje(const std::string& texto) override { mensaje = texto; }
     // Blocks until the box is closed; the timers may tick meanwhile.
-    void Avisar(std::string, EstiloMensaje, std::string) override {
+    void Avisar(const std::string&, EstiloMensaje, const std::string&) override {
         if (alAvisar) {
             alAvisar();
         }

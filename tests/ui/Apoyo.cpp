@@ -26,4 +26,15 @@ QString TraduccionExtrana::translate(const char* /*contexto*/, const char* texto
     return QStringLiteral("<%1>").arg(QString::fromUtf8(texto));
 }
 
+VentanaGrabada::VentanaGrabada()
+    : form1(despacho, [this](Vista& vista) {
+          auto grabador = std::make_unique<JuegoGrabador>(vista);
+          juego = grabador.get();
+          return grabador;
+      }) {
+    form1.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&form1));
+    juego->llamadas.clear();  // Cargar
+}
+
 }  // namespace olvenca::ui::prueba

@@ -1,6 +1,9 @@
 // Helpers of the window tests: a game that records the operations it is asked
-// for, a closer for the program's message boxes and a foreign translation.
+// for, a window on such a game, a closer for the program's message boxes and a
+// foreign translation.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <QMessageBox>
 #include <QObject>
@@ -12,6 +15,8 @@
 
 #include "engine/Operaciones.h"
 #include "engine/Vista.h"
+#include "ui/Despacho.h"
+#include "ui/Form1.h"
 
 namespace olvenca::ui::prueba {
 
@@ -44,6 +49,29 @@ class JuegoGrabador final : public OperacionesDelJuego {
             alLlamar(llamada);
         }
     }
+};
+
+// The fixture of the window tests: a shown Form1 on a JuegoGrabador, whose
+// record starts after Cargar. Terminar only sets bucleTerminado.
+class VentanaGrabada : public ::testing::Test {
+  protected:
+    VentanaGrabada();
+
+    template <typename Control = QWidget>
+    Control* Buscar(const QString& nombre) {
+        auto* control = form1.findChild<Control*>(nombre);
+        EXPECT_NE(control, nullptr) << nombre.toStdString();
+        return control;
+    }
+    template <typename Control = QWidget>
+    Control* Buscar(const char* nombre) {
+        return Buscar<Control>(QString::fromLatin1(nombre));
+    }
+
+    bool bucleTerminado = false;
+    Despacho despacho{[this] { bucleTerminado = true; }};
+    JuegoGrabador* juego = nullptr;
+    Form1 form1;
 };
 
 // A message box as it was shown.

@@ -27,25 +27,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // A window on a game that records what it is asked for.
-class Form1Test : public ::testing::Test {
+class Form1Test : public prueba::VentanaGrabada {
   protected:
-    Form1Test()
-        : form1(despacho, [this](Vista& vista) {
-              auto juego = std::make_unique<prueba::JuegoGrabador>(vista);
-              this->juego = juego.get();
-              return juego;
-          }) {
-        form1.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form1));
-        juego->llamadas.clear();  // Cargar
-    }
-
-    template <typename Control = QWidget>
-    Control* Buscar(const char* nombre) {
-        auto* control = form1.findChild<Control*>(QString::fromLatin1(nombre));
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
-    }
     QLabel* Celda(const char* grilla, int i) {
         const QByteArray nombre = grilla + QByteArray("(") + QByteArray::number(i) + ")";
         return Buscar<QLabel>(nombre.constData());
@@ -62,11 +45,6 @@ class Form1Test : public ::testing::Test {
         QTest::mouseDClick(control, Qt::LeftButton, {}, centro);
         QTest::mouseRelease(control, Qt::LeftButton, {}, centro);
     }
-
-    bool bucleTerminado = false;
-    Despacho despacho{[this] { bucleTerminado = true; }};
-    prueba::JuegoGrabador* juego = nullptr;
-    Form1 form1;
 };
 
 TEST_F(Form1Test, StartsWithEveryControlInItsStartState) {

@@ -27,24 +27,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class TecladoTest : public ::testing::Test {
+class TecladoTest : public prueba::VentanaGrabada {
   protected:
-    TecladoTest()
-        : form1(despacho, [this](Vista& vista) {
-              auto juego = std::make_unique<prueba::JuegoGrabador>(vista);
-              this->juego = juego.get();
-              return juego;
-          }) {
-        form1.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form1));
-        juego->llamadas.clear();  // Cargar
-    }
-
-    QWidget* Buscar(const QString& nombre) {
-        auto* control = form1.findChild<QWidget*>(nombre);
-        EXPECT_NE(control, nullptr) << nombre.toStdString();
-        return control;
-    }
     QWidget* Celda(const char* grilla, int i) {
         return Buscar(QStringLiteral("%1(%2)").arg(QString::fromLatin1(grilla)).arg(i));
     }
@@ -55,10 +39,6 @@ class TecladoTest : public ::testing::Test {
     static void Pulsar(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tecla), mods);
     }
-
-    Despacho despacho{[] {}};
-    prueba::JuegoGrabador* juego = nullptr;
-    Form1 form1;
 };
 
 TEST_F(TecladoTest, F6GoesRightGridLeftGridAndBackShiftF6TheOtherWay) {

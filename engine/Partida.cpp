@@ -1,5 +1,6 @@
 #include "engine/Partida.h"
 
+#include <charconv>
 #include <utility>
 
 #include "engine/AreaLibre.h"
@@ -16,15 +17,11 @@ void BombaDelPrograma::ProcesarEventos() {
 
 namespace {
 
-// A shot's message, "prefijo" then row and column as "fila,columna", built in
-// one piece.
-std::string TextoDeTiro(std::string_view prefijo, int fila, int columna) {
-    const std::string f = TextoSinEspacio(fila);
-    const std::string c = TextoSinEspacio(columna);
-    std::string texto;
-    texto.reserve(prefijo.size() + f.size() + 1 + c.size());
-    texto.append(prefijo).append(f).append(1, ',').append(c);
-    return texto;
+// Appends n in decimal, as TextoSinEspacio writes it, without making a string of it.
+void AnadirNumero(std::string& texto, int n) {
+    std::array<char, 12> cifras{};
+    const auto fin = std::to_chars(cifras.data(), cifras.data() + cifras.size(), n).ptr;
+    texto.append(cifras.data(), fin);
 }
 
 constexpr std::uint8_t kTurnoDelJugador = 7;
@@ -112,14 +109,24 @@ void Partida::PonerEstado(std::string_view texto) {
     vista_.PonerEstado(e_.textoEstado);
 }
 
-// The messages are mostly built for the call: the engine's copy takes that
-// string, and the window reads it from there.
-void Partida::PonerMensaje(std::string texto) {
+// The messages are built in borrador_, whose capacity stays from one message
+// to the next, and copied into the engine's copy, which the window reads: no
+// message allocates once both have grown.
+void Partida::PonerMensaje(std::string_view texto) {
     if (e_.textoMensajes == texto) {
         return;
     }
-    e_.textoMensajes = std::move(texto);
+    e_.textoMensajes.assign(texto);
     vista_.PonerMensaje(e_.textoMensajes);
+}
+
+// A shot's message: "prefijo" then row and column as "fila,columna".
+std::string_view Partida::TextoDeTiro(std::string_view prefijo, int fila, int columna) {
+    borrador_.assign(prefijo);
+    AnadirNumero(borrador_, fila);
+    borrador_.push_back(',');
+    AnadirNumero(borrador_, columna);
+    return borrador_;
 }
 
 void Partida::PonerReloj(Reloj reloj, bool activo) {
@@ -467,7 +474,7 @@ bool Partida::DispararMaquina() {
         }
         PonerCeldaGrilla(Grilla::Jugador, indice, "H" + blanco, ColorCelda::Rojo);
     } else {
-        PonerMensaje(e_.textoMensajes + textos::kLeErre);
+        PonerMensaje(borrador_.assign(e_.textoMensajes).append(textos::kLeErre));
         PonerCeldaGrilla(Grilla::Jugador, indice, ".", ColorCelda::Azul);
         if (e_.cazando) {
             ++e_.fallosCazando;

@@ -1,6 +1,5 @@
 #include "engine/Partida.h"
 
-#include <charconv>
 #include <utility>
 
 #include "engine/AreaLibre.h"
@@ -17,11 +16,9 @@ void BombaDelPrograma::ProcesarEventos() {
 
 namespace {
 
-// Appends n in decimal, as TextoSinEspacio writes it, without making a string of it.
-void AnadirNumero(std::string& texto, int n) {
-    std::array<char, 12> cifras{};
-    const auto fin = std::to_chars(cifras.data(), cifras.data() + cifras.size(), n).ptr;
-    texto.append(cifras.data(), fin);
+// A row or a column, 0..9, written as TextoSinEspacio writes it: one digit.
+char Cifra(int n) {
+    return static_cast<char>('0' + n);
 }
 
 constexpr std::uint8_t kTurnoDelJugador = 7;
@@ -121,11 +118,12 @@ void Partida::PonerMensaje(std::string_view texto) {
 }
 
 // A shot's message: "prefijo" then row and column as "fila,columna".
+// @pre both lie in 0..9.
 std::string_view Partida::TextoDeTiro(std::string_view prefijo, int fila, int columna) {
     borrador_.assign(prefijo);
-    AnadirNumero(borrador_, fila);
+    borrador_.push_back(Cifra(fila));
     borrador_.push_back(',');
-    AnadirNumero(borrador_, columna);
+    borrador_.push_back(Cifra(columna));
     return borrador_;
 }
 

@@ -21,6 +21,34 @@ char Cifra(int n) {
     return static_cast<char>('0' + n);
 }
 
+// The boxes' texts and titles as strings made once: Vista takes strings, and
+// most of these are too long for a string's own small buffer, so making them
+// at each box would allocate.
+struct TextosDeAviso {
+    const std::string barcoNoEntra{textos::kBarcoNoEntra};
+    const std::string barcoMalUbicado{textos::kBarcoMalUbicado};
+    const std::string tituloOlvenca{textos::kTituloOlvenca};
+    const std::string leDiste{textos::kLeDiste};
+    const std::string tituloLeDiste{textos::kTituloLeDiste};
+    const std::string loHundiste{textos::kLoHundiste};
+    const std::string tituloLaMaquinaTeHabla{textos::kTituloLaMaquinaTeHabla};
+    const std::string hePerdido{textos::kHePerdido};
+    const std::string tituloHasGanado{textos::kTituloHasGanado};
+    const std::string teGane{textos::kTeGane};
+    const std::string tituloLoser{textos::kTituloLoser};
+    const std::string teDi{textos::kTeDi};
+    const std::string tituloLaMaquinaDice{textos::kTituloLaMaquinaDice};
+    const std::string teLoHundi{textos::kTeLoHundi};
+    const std::string revancha{textos::kRevancha};
+    const std::string miedo{textos::kMiedo};
+    const std::string tituloComputadora{textos::kTituloComputadora};
+};
+
+const TextosDeAviso& Avisos() {
+    static const TextosDeAviso avisos;
+    return avisos;
+}
+
 constexpr std::uint8_t kTurnoDelJugador = 7;
 constexpr std::uint8_t kSinTurno = 0;
 constexpr int kAciertosParaGanar = 15;
@@ -205,7 +233,7 @@ bool Partida::ColocarBarcoJugador(int fila, int columna, bool horizontal) {
     const std::int16_t tamano = e_.tamanoBarco;
     const int ultima = (horizontal ? columna : fila) + tamano - 1;
     if (tamano < 1 || ultima >= kLado) {
-        Avisar(textos::kBarcoNoEntra, EstiloMensaje::MbIconError, textos::kTituloOlvenca);
+        Avisar(Avisos().barcoNoEntra, EstiloMensaje::MbIconError, Avisos().tituloOlvenca);
         return false;
     }
     const auto f = static_cast<std::uint8_t>(fila);
@@ -213,7 +241,7 @@ bool Partida::ColocarBarcoJugador(int fila, int columna, bool horizontal) {
     const bool libre = horizontal ? AreaLibreHorizontal(e_.tableroJugador, tamano, f, c)
                                   : AreaLibreVertical(e_.tableroJugador, tamano, f, c);
     if (!libre) {
-        Avisar(textos::kBarcoMalUbicado, EstiloMensaje::MbIconError, textos::kTituloOlvenca);
+        Avisar(Avisos().barcoMalUbicado, EstiloMensaje::MbIconError, Avisos().tituloOlvenca);
         return false;
     }
     for (int k = 0; k < tamano; ++k) {
@@ -309,7 +337,7 @@ void Partida::Disparar(int indice) {
         PonerMensaje(TextoDeTiro(textos::kTuTiroFue, fila, columna));
         const std::string blanco = e_.tableroMaquina.Leer(fila, columna);
         if (!blanco.empty()) {
-            Avisar(textos::kLeDiste, EstiloMensaje::MbOk, textos::kTituloLeDiste);
+            Avisar(Avisos().leDiste, EstiloMensaje::MbOk, Avisos().tituloLeDiste);
             PonerCeldaGrilla(Grilla::Maquina, indice,
                              vista_.LeerCasilla(Casilla::VerTamanos) ? blanco : "X",
                              ColorCelda::Rojo);
@@ -322,7 +350,7 @@ void Partida::Disparar(int indice) {
                 hundido = golpes == tamano;
             }
             if (hundido) {
-                Avisar(textos::kLoHundiste, EstiloMensaje::MbOk, textos::kTituloLaMaquinaTeHabla);
+                Avisar(Avisos().loHundiste, EstiloMensaje::MbOk, Avisos().tituloLaMaquinaTeHabla);
             }
             e_.tableroMaquina.Poner(fila, columna, {});
         } else {
@@ -334,7 +362,7 @@ void Partida::Disparar(int indice) {
     if (e_.aciertosJugador == kAciertosParaGanar) {
         PonerReloj(Reloj::Timer2, false);
         e_.finDelJuego = true;
-        Avisar(textos::kHePerdido, EstiloMensaje::MbIconInformation, textos::kTituloHasGanado);
+        Avisar(Avisos().hePerdido, EstiloMensaje::MbIconInformation, Avisos().tituloHasGanado);
     }
 }
 
@@ -375,7 +403,7 @@ void Partida::TurnoMaquina() {
     if (e_.aciertosMaquina == kAciertosParaGanar) {
         PonerReloj(Reloj::Timer2, false);
         e_.finDelJuego = true;
-        Avisar(textos::kTeGane, EstiloMensaje::MbIconInformation, textos::kTituloLoser);
+        Avisar(Avisos().teGane, EstiloMensaje::MbIconInformation, Avisos().tituloLoser);
     }
 }
 
@@ -449,10 +477,10 @@ bool Partida::DispararMaquina() {
     const int indice = fila * kLado + columna;
     const std::string blanco = e_.grillaJugador[static_cast<std::size_t>(indice)].texto;
     if (!blanco.empty()) {
-        Avisar(textos::kTeDi, EstiloMensaje::MbIconWarning, textos::kTituloLaMaquinaDice);
+        Avisar(Avisos().teDi, EstiloMensaje::MbIconWarning, Avisos().tituloLaMaquinaDice);
         const double tamano = ValorNumerico(blanco);
         if (tamano == 1.0) {
-            Avisar(textos::kTeLoHundi, EstiloMensaje::MbOk, textos::kTituloLaMaquinaTeHabla);
+            Avisar(Avisos().teLoHundi, EstiloMensaje::MbOk, Avisos().tituloLaMaquinaTeHabla);
             ++e_.aciertosMaquina;
         } else if (TieneContador(tamano)) {
             auto& golpes = e_.golpesEnJugador[static_cast<std::size_t>(tamano) - 2];
@@ -462,7 +490,7 @@ bool Partida::DispararMaquina() {
             e_.ultimaColumna = static_cast<std::int16_t>(columna);
             e_.ultimaFila = static_cast<std::int16_t>(fila);
             if (golpes == tamano) {
-                Avisar(textos::kTeLoHundi, EstiloMensaje::MbOk, textos::kTituloLaMaquinaTeHabla);
+                Avisar(Avisos().teLoHundi, EstiloMensaje::MbOk, Avisos().tituloLaMaquinaTeHabla);
                 e_.cazando = false;
                 // Sinking the ship of size 5 keeps the miss count for the next hunt.
                 if (tamano != 5.0) {
@@ -510,8 +538,8 @@ void Partida::Reiniciar() {
     e_.aciertosJugador = 0;
     PonerReloj(Reloj::Timer2, false);
 
-    Avisar(e_.finDelJuego ? textos::kRevancha : textos::kMiedo, EstiloMensaje::MbOk,
-           textos::kTituloComputadora);
+    Avisar(e_.finDelJuego ? Avisos().revancha : Avisos().miedo, EstiloMensaje::MbOk,
+           Avisos().tituloComputadora);
 
     for (int i = 0; i < kCeldas; ++i) {
         PonerCeldaGrilla(Grilla::Maquina, i, {}, ColorCelda::Menu);

@@ -134,9 +134,8 @@ void Partida::PonerEstado(std::string_view texto) {
     vista_.PonerEstado(e_.textoEstado);
 }
 
-// The messages are built in borrador_, whose capacity stays from one message
-// to the next, and copied into the engine's copy, which the window reads: no
-// message allocates once both have grown.
+// Constant messages are compared and copied into the engine's copy, which the
+// window reads.
 void Partida::PonerMensaje(std::string_view texto) {
     if (e_.textoMensajes == texto) {
         return;
@@ -145,14 +144,21 @@ void Partida::PonerMensaje(std::string_view texto) {
     vista_.PonerMensaje(e_.textoMensajes);
 }
 
-// A shot's message: "prefijo" then row and column as "fila,columna".
+// A message built in borrador_ changes places with the engine's copy: neither
+// is copied, and borrador_ keeps the old message's capacity for the next one,
+// so no message allocates once both have grown.
+void Partida::PonerMensajeEscrito() {
+    if (e_.textoMensajes == borrador_) {
+        return;
+    }
+    e_.textoMensajes.swap(borrador_);
+    vista_.PonerMensaje(e_.textoMensajes);
+}
+
+// A shot's message into borrador_: "prefijo" then row and column as "fila,columna".
 // @pre both lie in 0..9.
-std::string_view Partida::TextoDeTiro(std::string_view prefijo, int fila, int columna) {
-    borrador_.assign(prefijo);
-    borrador_.push_back(Cifra(fila));
-    borrador_.push_back(',');
-    borrador_.push_back(Cifra(columna));
-    return borrador_;
+void Partida::EscribirTiro(std::string_view prefijo, int fila, int columna) {
+    borrador_.assign(prefijo).append({Cifra(fila), ',', Cifra(columna)});
 }
 
 void Partida::PonerReloj(Reloj reloj, bool activo) {
@@ -334,7 +340,8 @@ void Partida::Disparar(int indice) {
     if (e_.turno == kTurnoDelJugador && e_.flotaMaquinaUbicada) {
         const int fila = indice / kLado;
         const int columna = indice % kLado;
-        PonerMensaje(TextoDeTiro(textos::kTuTiroFue, fila, columna));
+        EscribirTiro(textos::kTuTiroFue, fila, columna);
+        PonerMensajeEscrito();
         const std::string blanco = e_.tableroMaquina.Leer(fila, columna);
         if (!blanco.empty()) {
             Avisar(Avisos().leDiste, EstiloMensaje::MbOk, Avisos().tituloLeDiste);
@@ -472,7 +479,8 @@ bool Partida::DispararMaquina() {
     e_.historialTiros[e_.tirosMaquina] =
         Tiro{static_cast<std::uint8_t>(fila), static_cast<std::uint8_t>(columna)};
     disparadas_[static_cast<std::size_t>(fila * kLado + columna)] = true;
-    PonerMensaje(TextoDeTiro(textos::kMiTiroEs, fila, columna));
+    EscribirTiro(textos::kMiTiroEs, fila, columna);
+    PonerMensajeEscrito();
 
     const int indice = fila * kLado + columna;
     const std::string blanco = e_.grillaJugador[static_cast<std::size_t>(indice)].texto;
@@ -500,7 +508,8 @@ bool Partida::DispararMaquina() {
         }
         PonerCeldaGrilla(Grilla::Jugador, indice, "H" + blanco, ColorCelda::Rojo);
     } else {
-        PonerMensaje(borrador_.assign(e_.textoMensajes).append(textos::kLeErre));
+        borrador_.assign(e_.textoMensajes).append(textos::kLeErre);
+        PonerMensajeEscrito();
         PonerCeldaGrilla(Grilla::Jugador, indice, ".", ColorCelda::Azul);
         if (e_.cazando) {
             ++e_.fallosCazando;

@@ -114,7 +114,8 @@ class Partida : public OperacionesDelJuego {
     void PonerCeldaGrilla(Grilla grilla, int indice, const std::string& texto, ColorCelda color);
     void PonerEstado(std::string_view texto);
     void PonerMensaje(std::string_view texto);
-    std::string_view TextoDeTiro(std::string_view prefijo, int fila, int columna);
+    void PonerMensajeEscrito();
+    void EscribirTiro(std::string_view prefijo, int fila, int columna);
     void PonerReloj(Reloj reloj, bool activo);
     void PonerCasilla(Casilla casilla, bool habilitada);
 
@@ -150,7 +151,7 @@ class Partida : public OperacionesDelJuego {
     // game most draws hit a cell fired at before.
     std::array<bool, kCeldas> disparadas_{};
 
-    // Where the shot messages are built.
+    // Where the built messages are written before PonerMensajeEscrito.
     std::string borrador_;
 };
 

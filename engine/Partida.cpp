@@ -16,15 +16,37 @@ void BombaDelPrograma::ProcesarEventos() {
 
 namespace {
 
-// A shot's message, "prefijo" then row and column as "fila,columna", built in
-// one piece.
-std::string TextoDeTiro(std::string_view prefijo, int fila, int columna) {
-    const std::string f = TextoSinEspacio(fila);
-    const std::string c = TextoSinEspacio(columna);
-    std::string texto;
-    texto.reserve(prefijo.size() + f.size() + 1 + c.size());
-    texto.append(prefijo).append(f).append(1, ',').append(c);
-    return texto;
+// A row or a column, 0..9, written as TextoSinEspacio writes it: one digit.
+char Cifra(int n) {
+    return static_cast<char>('0' + n);
+}
+
+// The boxes' texts and titles as strings made once: Vista takes strings, and
+// most of these are too long for a string's own small buffer, so making them
+// at each box would allocate.
+struct TextosDeAviso {
+    const std::string barcoNoEntra{textos::kBarcoNoEntra};
+    const std::string barcoMalUbicado{textos::kBarcoMalUbicado};
+    const std::string tituloOlvenca{textos::kTituloOlvenca};
+    const std::string leDiste{textos::kLeDiste};
+    const std::string tituloLeDiste{textos::kTituloLeDiste};
+    const std::string loHundiste{textos::kLoHundiste};
+    const std::string tituloLaMaquinaTeHabla{textos::kTituloLaMaquinaTeHabla};
+    const std::string hePerdido{textos::kHePerdido};
+    const std::string tituloHasGanado{textos::kTituloHasGanado};
+    const std::string teGane{textos::kTeGane};
+    const std::string tituloLoser{textos::kTituloLoser};
+    const std::string teDi{textos::kTeDi};
+    const std::string tituloLaMaquinaDice{textos::kTituloLaMaquinaDice};
+    const std::string teLoHundi{textos::kTeLoHundi};
+    const std::string revancha{textos::kRevancha};
+    const std::string miedo{textos::kMiedo};
+    const std::string tituloComputadora{textos::kTituloComputadora};
+};
+
+const TextosDeAviso& Avisos() {
+    static const TextosDeAviso avisos;
+    return avisos;
 }
 
 constexpr std::uint8_t kTurnoDelJugador = 7;
@@ -112,14 +134,31 @@ void Partida::PonerEstado(std::string_view texto) {
     vista_.PonerEstado(e_.textoEstado);
 }
 
-// The messages are mostly built for the call: the engine's copy takes that
-// string, and the window reads it from there.
-void Partida::PonerMensaje(std::string texto) {
+// Constant messages are compared and copied into the engine's copy, which the
+// window reads.
+void Partida::PonerMensaje(std::string_view texto) {
     if (e_.textoMensajes == texto) {
         return;
     }
-    e_.textoMensajes = std::move(texto);
+    e_.textoMensajes.assign(texto);
     vista_.PonerMensaje(e_.textoMensajes);
+}
+
+// A message built in borrador_ changes places with the engine's copy: neither
+// is copied, and borrador_ keeps the old message's capacity for the next one,
+// so no message allocates once both have grown.
+void Partida::PonerMensajeEscrito() {
+    if (e_.textoMensajes == borrador_) {
+        return;
+    }
+    e_.textoMensajes.swap(borrador_);
+    vista_.PonerMensaje(e_.textoMensajes);
+}
+
+// A shot's message into borrador_: "prefijo" then row and column as "fila,columna".
+// @pre both lie in 0..9.
+void Partida::EscribirTiro(std::string_view prefijo, int fila, int columna) {
+    borrador_.assign(prefijo).append({Cifra(fila), ',', Cifra(columna)});
 }
 
 void Partida::PonerReloj(Reloj reloj, bool activo) {
@@ -200,7 +239,7 @@ bool Partida::ColocarBarcoJugador(int fila, int columna, bool horizontal) {
     const std::int16_t tamano = e_.tamanoBarco;
     const int ultima = (horizontal ? columna : fila) + tamano - 1;
     if (tamano < 1 || ultima >= kLado) {
-        Avisar(textos::kBarcoNoEntra, EstiloMensaje::MbIconError, textos::kTituloOlvenca);
+        Avisar(Avisos().barcoNoEntra, EstiloMensaje::MbIconError, Avisos().tituloOlvenca);
         return false;
     }
     const auto f = static_cast<std::uint8_t>(fila);
@@ -208,7 +247,7 @@ bool Partida::ColocarBarcoJugador(int fila, int columna, bool horizontal) {
     const bool libre = horizontal ? AreaLibreHorizontal(e_.tableroJugador, tamano, f, c)
                                   : AreaLibreVertical(e_.tableroJugador, tamano, f, c);
     if (!libre) {
-        Avisar(textos::kBarcoMalUbicado, EstiloMensaje::MbIconError, textos::kTituloOlvenca);
+        Avisar(Avisos().barcoMalUbicado, EstiloMensaje::MbIconError, Avisos().tituloOlvenca);
         return false;
     }
     for (int k = 0; k < tamano; ++k) {
@@ -301,10 +340,11 @@ void Partida::Disparar(int indice) {
     if (e_.turno == kTurnoDelJugador && e_.flotaMaquinaUbicada) {
         const int fila = indice / kLado;
         const int columna = indice % kLado;
-        PonerMensaje(TextoDeTiro(textos::kTuTiroFue, fila, columna));
+        EscribirTiro(textos::kTuTiroFue, fila, columna);
+        PonerMensajeEscrito();
         const std::string blanco = e_.tableroMaquina.Leer(fila, columna);
         if (!blanco.empty()) {
-            Avisar(textos::kLeDiste, EstiloMensaje::MbOk, textos::kTituloLeDiste);
+            Avisar(Avisos().leDiste, EstiloMensaje::MbOk, Avisos().tituloLeDiste);
             PonerCeldaGrilla(Grilla::Maquina, indice,
                              vista_.LeerCasilla(Casilla::VerTamanos) ? blanco : "X",
                              ColorCelda::Rojo);
@@ -317,7 +357,7 @@ void Partida::Disparar(int indice) {
                 hundido = golpes == tamano;
             }
             if (hundido) {
-                Avisar(textos::kLoHundiste, EstiloMensaje::MbOk, textos::kTituloLaMaquinaTeHabla);
+                Avisar(Avisos().loHundiste, EstiloMensaje::MbOk, Avisos().tituloLaMaquinaTeHabla);
             }
             e_.tableroMaquina.Poner(fila, columna, {});
         } else {
@@ -329,7 +369,7 @@ void Partida::Disparar(int indice) {
     if (e_.aciertosJugador == kAciertosParaGanar) {
         PonerReloj(Reloj::Timer2, false);
         e_.finDelJuego = true;
-        Avisar(textos::kHePerdido, EstiloMensaje::MbIconInformation, textos::kTituloHasGanado);
+        Avisar(Avisos().hePerdido, EstiloMensaje::MbIconInformation, Avisos().tituloHasGanado);
     }
 }
 
@@ -370,7 +410,7 @@ void Partida::TurnoMaquina() {
     if (e_.aciertosMaquina == kAciertosParaGanar) {
         PonerReloj(Reloj::Timer2, false);
         e_.finDelJuego = true;
-        Avisar(textos::kTeGane, EstiloMensaje::MbIconInformation, textos::kTituloLoser);
+        Avisar(Avisos().teGane, EstiloMensaje::MbIconInformation, Avisos().tituloLoser);
     }
 }
 
@@ -439,15 +479,16 @@ bool Partida::DispararMaquina() {
     e_.historialTiros[e_.tirosMaquina] =
         Tiro{static_cast<std::uint8_t>(fila), static_cast<std::uint8_t>(columna)};
     disparadas_[static_cast<std::size_t>(fila * kLado + columna)] = true;
-    PonerMensaje(TextoDeTiro(textos::kMiTiroEs, fila, columna));
+    EscribirTiro(textos::kMiTiroEs, fila, columna);
+    PonerMensajeEscrito();
 
     const int indice = fila * kLado + columna;
     const std::string blanco = e_.grillaJugador[static_cast<std::size_t>(indice)].texto;
     if (!blanco.empty()) {
-        Avisar(textos::kTeDi, EstiloMensaje::MbIconWarning, textos::kTituloLaMaquinaDice);
+        Avisar(Avisos().teDi, EstiloMensaje::MbIconWarning, Avisos().tituloLaMaquinaDice);
         const double tamano = ValorNumerico(blanco);
         if (tamano == 1.0) {
-            Avisar(textos::kTeLoHundi, EstiloMensaje::MbOk, textos::kTituloLaMaquinaTeHabla);
+            Avisar(Avisos().teLoHundi, EstiloMensaje::MbOk, Avisos().tituloLaMaquinaTeHabla);
             ++e_.aciertosMaquina;
         } else if (TieneContador(tamano)) {
             auto& golpes = e_.golpesEnJugador[static_cast<std::size_t>(tamano) - 2];
@@ -457,7 +498,7 @@ bool Partida::DispararMaquina() {
             e_.ultimaColumna = static_cast<std::int16_t>(columna);
             e_.ultimaFila = static_cast<std::int16_t>(fila);
             if (golpes == tamano) {
-                Avisar(textos::kTeLoHundi, EstiloMensaje::MbOk, textos::kTituloLaMaquinaTeHabla);
+                Avisar(Avisos().teLoHundi, EstiloMensaje::MbOk, Avisos().tituloLaMaquinaTeHabla);
                 e_.cazando = false;
                 // Sinking the ship of size 5 keeps the miss count for the next hunt.
                 if (tamano != 5.0) {
@@ -467,7 +508,8 @@ bool Partida::DispararMaquina() {
         }
         PonerCeldaGrilla(Grilla::Jugador, indice, "H" + blanco, ColorCelda::Rojo);
     } else {
-        PonerMensaje(e_.textoMensajes + textos::kLeErre);
+        borrador_.assign(e_.textoMensajes).append(textos::kLeErre);
+        PonerMensajeEscrito();
         PonerCeldaGrilla(Grilla::Jugador, indice, ".", ColorCelda::Azul);
         if (e_.cazando) {
             ++e_.fallosCazando;
@@ -505,8 +547,8 @@ void Partida::Reiniciar() {
     e_.aciertosJugador = 0;
     PonerReloj(Reloj::Timer2, false);
 
-    Avisar(e_.finDelJuego ? textos::kRevancha : textos::kMiedo, EstiloMensaje::MbOk,
-           textos::kTituloComputadora);
+    Avisar(e_.finDelJuego ? Avisos().revancha : Avisos().miedo, EstiloMensaje::MbOk,
+           Avisos().tituloComputadora);
 
     for (int i = 0; i < kCeldas; ++i) {
         PonerCeldaGrilla(Grilla::Maquina, i, {}, ColorCelda::Menu);

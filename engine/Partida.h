@@ -113,7 +113,9 @@ class Partida : public OperacionesDelJuego {
     void ElegirOpcion(int k);
     void PonerCeldaGrilla(Grilla grilla, int indice, const std::string& texto, ColorCelda color);
     void PonerEstado(std::string_view texto);
-    void PonerMensaje(std::string texto);
+    void PonerMensaje(std::string_view texto);
+    void PonerMensajeEscrito();
+    void EscribirTiro(std::string_view prefijo, int fila, int columna);
     void PonerReloj(Reloj reloj, bool activo);
     void PonerCasilla(Casilla casilla, bool habilitada);
 
@@ -148,6 +150,9 @@ class Partida : public OperacionesDelJuego {
     // The cells of historialTiros, for a constant-time repeat test: late in a
     // game most draws hit a cell fired at before.
     std::array<bool, kCeldas> disparadas_{};
+
+    // Where the built messages are written before PonerMensajeEscrito.
+    std::string borrador_;
 };
 
 }  // namespace olvenca

@@ -2,19 +2,9 @@
 
 namespace olvenca {
 
-namespace {
-const std::string kVacio;
-
-bool EnRango(int valor, int desde, int hasta) {
-    return valor >= desde && valor <= hasta;
-}
-}  // namespace
-
-const std::string& Tablero::Leer(int fila, int columna) const {
-    if (!EnRango(fila, -1, kLado) || !EnRango(columna, -1, kLado)) {
-        return kVacio;
-    }
-    return textos_[static_cast<std::size_t>(Posicion(fila, columna))];
+const std::string& Tablero::Vacio() {
+    static const std::string vacio;
+    return vacio;
 }
 
 void Tablero::Poner(int fila, int columna, std::string texto) {

@@ -14,7 +14,13 @@ inline constexpr int kCeldas = 100;  // cells of a grid: index = fila * 10 + col
 class Tablero {
   public:
     // The text at (fila, columna); empty for water and for anything outside -1..10.
-    const std::string& Leer(int fila, int columna) const;
+    // Inline: the clear-area tests and the right grid's refresh read it in their loops.
+    const std::string& Leer(int fila, int columna) const {
+        if (!EnRango(fila, -1, kLado) || !EnRango(columna, -1, kLado)) {
+            return Vacio();
+        }
+        return textos_[static_cast<std::size_t>(Posicion(fila, columna))];
+    }
 
     // Writes a cell of the playing area. Anything outside 0..9 is ignored, so
     // the ring can't be written.
@@ -25,6 +31,10 @@ class Tablero {
 
   private:
     static constexpr int kAncho = kLado + 2;
+    static bool EnRango(int valor, int desde, int hasta) {
+        return valor >= desde && valor <= hasta;
+    }
+    static const std::string& Vacio();
     static int Posicion(int fila, int columna) { return (fila + 1) * kAncho + (columna + 1); }
 
     std::array<std::string, kAncho * kAncho> textos_{};

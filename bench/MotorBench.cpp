@@ -156,7 +156,7 @@ class Contador final : public FuenteAleatoria {
 // The same window, counting the cell pushes it is given.
 class VistaQueCuenta final : public prueba::VistaNula {
   public:
-    void PonerCelda(Grilla, int, const std::string&, ColorCelda) override { ++celdas; }
+    void PonerCelda(Grilla, int, std::string_view, ColorCelda) override { ++celdas; }
     bool LeerCasilla(Casilla casilla) override { return casilla == Casilla::Horizontal; }
     long celdas = 0;
 };
@@ -193,7 +193,7 @@ Cuenta ContarPartida(std::uint64_t semilla) {
 // generator and of cell pushes as the game of that seed, into a view that does
 // nothing.
 [[gnu::noinline]] void RecorrerCota(const Cuenta& cuenta, FuenteAleatoria* fuente, Vista* vista) {
-    static const std::string texto = " 3";
+    constexpr std::string_view texto = " 3";
     double suma = 0;
     for (long k = 0; k < cuenta.sorteos; ++k) {
         suma += fuente->Aleatorio();

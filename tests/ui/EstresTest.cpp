@@ -55,15 +55,6 @@ class AzarFijo final : public FuenteAleatoria {
     std::uint64_t semilla_;
 };
 
-// The Despacho as the program installs it, for the engine's pump and boxes.
-class ServiciosInstalados {
-  public:
-    explicit ServiciosInstalados(Despacho& despacho) { InstalarServiciosDeVentanas(&despacho); }
-    ~ServiciosInstalados() { InstalarServiciosDeVentanas(nullptr); }
-    ServiciosInstalados(const ServiciosInstalados&) = delete;
-    ServiciosInstalados& operator=(const ServiciosInstalados&) = delete;
-};
-
 // Keeps the offscreen platform's complaints about what it can't do to a window
 // (one for every box) out of the log, and lets every other message through.
 class SinAvisosDeTamano {
@@ -95,10 +86,10 @@ sistema::EntornoSysInfo SinSysInfo(sistema::RegistroEnMemoria& registro) {
 class WindowStress : public ::testing::Test {
   protected:
     WindowStress()
-        : servicios(despacho), form1(despacho, [this](Vista& vista) {
+        : form1(despacho, [this](Vista& vista) {
               auto juego =
                   std::make_unique<JuegoPartida>(vista, std::make_unique<AzarFijo>(kSemilla),
-                                                 std::make_unique<BombaDelPrograma>());
+                                                 std::make_unique<BombaDelDespacho>(despacho));
               partida = juego.get();
               return juego;
           }) {
@@ -154,7 +145,6 @@ class WindowStress : public ::testing::Test {
 
     SinAvisosDeTamano sinAvisos;
     Despacho despacho{[] {}};
-    ServiciosInstalados servicios;
     JuegoPartida* partida = nullptr;
     Form1 form1;
     sistema::RegistroEnMemoria registro;

@@ -129,7 +129,6 @@ class Mano {
 
 TEST(ProgramLifetime, StartsPlaysAGameAndQuits) {
     Despacho despacho;  // the program's own: FinPrograma ends the main loop
-    InstalarServiciosDeVentanas(&despacho);
     Mano mano;
     int estado = -1;
     {
@@ -138,7 +137,6 @@ TEST(ProgramLifetime, StartsPlaysAGameAndQuits) {
         QTimer::singleShot(120'000, [] { QCoreApplication::exit(1); });  // a hang fails
         estado = QApplication::exec();
     }
-    InstalarServiciosDeVentanas(nullptr);
     EXPECT_EQ(estado, 0);
     EXPECT_TRUE(mano.ganada);
     EXPECT_TRUE(mano.acercaAbierta);

@@ -17,15 +17,6 @@
 namespace olvenca::ui {
 namespace {
 
-class BombaDelDespacho final : public BombaDeEventos {
-  public:
-    explicit BombaDelDespacho(Despacho& despacho) : despacho_(despacho) {}
-    void ProcesarEventos() override { despacho_.ProcesarEventos(); }
-
-  private:
-    Despacho& despacho_;
-};
-
 class GameInTheWindow : public ::testing::Test {
   protected:
     GameInTheWindow()

@@ -60,10 +60,6 @@ class frmAboutTest : public ::testing::Test {
             iniciados.push_back(ruta);
             return true;
         };
-        entorno.cuadroMensaje = [this](const std::string& texto, EstiloMensaje estilo,
-                                       const std::string& titulo) {
-            despacho.CuadroMensaje(texto, estilo, titulo);
-        };
         return entorno;
     }
 
@@ -298,7 +294,6 @@ TEST_F(frmAboutTest, OnThisPlatformSystemInfoShowsTheBox) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has a registry";
 #endif
-    InstalarServiciosDeVentanas(&despacho);
     Acerca delPrograma(form1, despacho);
     form1.AlAbrirAcerca([&] { delPrograma.Mostrar(); });
     QTest::keyClick(&form1, Qt::Key_F12);
@@ -308,7 +303,6 @@ TEST_F(frmAboutTest, OnThisPlatformSystemInfoShowsTheBox) {
     prueba::Cerrador cerrador;
     QTest::keyClick(ventana, Qt::Key_S, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !cerrador.vistos.empty(); }));
-    InstalarServiciosDeVentanas(nullptr);
     ASSERT_EQ(cerrador.vistos.size(), 1U);
     EXPECT_EQ(cerrador.vistos[0].texto,
               QStringLiteral("System Information Is Unavailable At This Time"));

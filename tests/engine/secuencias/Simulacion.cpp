@@ -64,18 +64,17 @@ class VentanaSimulada final : public prueba::VistaNula {
     bool claveVisible = false;
     std::function<void()> alAvisar;
 
-    void PonerCelda(Grilla grilla, int indice, const std::string& texto,
-                    ColorCelda color) override {
+    void PonerCelda(Grilla grilla, int indice, std::string_view texto, ColorCelda color) override {
         if (indice < 0 || indice >= kCeldas) {
             throw Falla("PonerCelda with index " + std::to_string(indice));
         }
         auto& celdas = grilla == Grilla::Maquina ? izquierda : derecha;
-        celdas[static_cast<std::size_t>(indice)] = Celda{texto, color};
+        celdas[static_cast<std::size_t>(indice)] = Celda{std::string(texto), color};
     }
-    void PonerEstado(const std::string& texto) override { estado = texto; }
-    void PonerMensaje(const std::string& texto) override { mensaje = texto; }
+    void PonerEstado(std::string_view texto) override { estado = texto; }
+    void PonerMensaje(std::string_view texto) override { mensaje = texto; }
     // Blocks until the box is closed; the timers may tick meanwhile.
-    void Avisar(const std::string&, EstiloMensaje, const std::string&) override {
+    void Avisar(std::string_view, EstiloMensaje, std::string_view) override {
         if (alAvisar) {
             alAvisar();
         }
@@ -469,8 +468,8 @@ class Simulador final : public BombaDeEventos {
                 }
                 break;
             case Evento::EscribirClave: {
-                static const std::array<std::string, 4> kClaves{textos::kClaveTrucos, "Go fish",
-                                                                " go fish", ""};
+                static const std::array<std::string, 4> kClaves{std::string(textos::kClaveTrucos),
+                                                                "Go fish", " go fish", ""};
                 ventana_.clave = kClaves[static_cast<std::size_t>(Entero(0, 3))];
                 break;
             }

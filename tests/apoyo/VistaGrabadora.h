@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,7 +181,11 @@ class VistaGrabadora final : public Vista {
     }
     // The user clicks option button n: the window shows the choice by itself.
     void ElegidaPorElUsuario(int n) { Elegir(n, true); }
+    // Only Horizontal and VerTamanos can be disabled.
     void PonerCasilla(Casilla casilla, bool habilitada) override {
+        if (casilla == Casilla::DificultadAlta) {
+            throw std::logic_error("the difficulty check box was disabled");
+        }
         const auto k = static_cast<std::size_t>(casilla == Casilla::Horizontal ? 0 : 1);
         Anotar(prueba::PonerCasilla(casilla, habilitada),
                Cambiar(pantalla_.casillaHabilitada.at(k), habilitada));

@@ -17,6 +17,7 @@
 
 #include "app/Module1.h"
 #include "engine/Textos.h"
+#include "tests/apoyo/Ventanas.h"
 #include "ui/Colores.h"
 
 namespace olvenca::ui {
@@ -51,11 +52,9 @@ class Mano {
     }
     template <typename Control = QWidget>
     Control* Buscar(const QString& nombre) const {
-        return form1_->findChild<Control*>(nombre);
+        return prueba::Buscar<Control>(*form1_, nombre);
     }
-    QLabel* Celda(const char* grilla, int i) const {
-        return Buscar<QLabel>(QStringLiteral("%1(%2)").arg(QLatin1String(grilla)).arg(i));
-    }
+    QLabel* Celda(const char* grilla, int i) const { return prueba::Celda(*form1_, grilla, i); }
 
     void Contestar() {
         auto* cuadro = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -82,9 +82,7 @@ class frmAboutTest : public ::testing::Test {
     }
     template <typename Control = QWidget>
     static Control* En(QWidget* ventana, const char* nombre) {
-        auto* control = ventana->findChild<Control*>(QString::fromLatin1(nombre));
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
+        return prueba::Buscar<Control>(*ventana, nombre);
     }
     int AboutsVivos() const { return static_cast<int>(form1.findChildren<frmAbout*>().size()); }
 

@@ -44,8 +44,8 @@ void Partida::PonerCeldaGrilla(Grilla grilla, int indice, std::string_view texto
                                ColorCelda color) {
     auto& celda = (grilla == Grilla::Maquina ? e_.grillaMaquina
                                              : e_.grillaJugador)[static_cast<std::size_t>(indice)];
-    // A push that would change nothing is skipped: placing a ship refreshes
-    // the whole right grid, and most of its cells stay as they are.
+    // A push that would change nothing is skipped: a new game and the reveal
+    // go over every cell, and many stay as they are.
     if (celda.texto == texto && celda.color == color) {
         return;
     }

@@ -19,8 +19,8 @@ inline constexpr std::string_view kUbiqueLosBarcos =
 // The player's shot.
 inline constexpr std::string_view kTuTiroFue = "Tu tiro fue: ";
 inline constexpr std::string_view kLeDiste = "Le diste a mi barco";
-inline constexpr std::string_view kTituloLeDiste =
-    "La maquina te habla";  // no accent, unlike the next
+// No accent, unlike the next.
+inline constexpr std::string_view kTituloLeDiste = "La maquina te habla";
 inline constexpr std::string_view kLoHundiste = "y encima lo hundiste";
 inline constexpr std::string_view kTituloLaMaquinaTeHabla = "La máquina te habla";
 inline constexpr std::string_view kHePerdido = "He perdido. Pero la próxima me esforzaré más.";

@@ -62,6 +62,11 @@ int main(int argc, char** argv) {
                         XCB_ATOM_CARDINAL, 32, 12, reserva.data());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, panel, Atomo(c, "_NET_WM_STRUT"),
                         XCB_ATOM_CARDINAL, 32, 4, reserva.data());
+    // Its place is its own (USPosition, PPosition), not the window manager's choice.
+    const std::array<std::uint32_t, 18> tamanos{1 | 2 | 4 | 8, 0, 0, pantalla->width_in_pixels,
+                                                static_cast<std::uint32_t>(alto)};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, panel, XCB_ATOM_WM_NORMAL_HINTS,
+                        XCB_ATOM_WM_SIZE_HINTS, 32, 18, tamanos.data());
     const char nombre[] = "panel";
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, panel, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         sizeof nombre - 1, nombre);

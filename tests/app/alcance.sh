@@ -34,6 +34,10 @@ if [ -n "$panel" ]; then
     sleep 0.05
   done
 fi
+if [ -n "$panel" ]; then
+  panel_at=$(xwininfo -name panel | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}')
+  [ "$panel_at" = 0,0 ] || { echo "FAIL: the panel stands at $panel_at, not at the top" >&2; exit 1; }
+fi
 read -r area_x area_y area_w area_h <<<"$(workarea)"
 echo "free area: ${area_w}x${area_h}+${area_x}+${area_y}"
 if [ -n "$panel" ] && [ "$area_y" -ne "$panel_height" ]; then

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command inside a headless sway of its own, the Wayland desktop of the
-# tests: WAYLAND_DISPLAY (a path) and SWAYSOCK for it; with --xwayland also
-# DISPLAY, its XWayland, open to this user. Without --xwayland there is no X
-# server at all: DISPLAY is unset. sway refuses to run as root, so as root it
-# runs as nobody while the command stays root.
+# tests: WAYLAND_DISPLAY (a path) and SWAYSOCK for it, and a runtime directory
+# of the command's own (XDG_RUNTIME_DIR); with --xwayland also DISPLAY, its
+# XWayland, open to this user. Without --xwayland there is no X server at all:
+# DISPLAY is unset. sway refuses to run as root, so as root it runs as nobody
+# while the command stays root.
 # Usage: en-sway.sh [--xwayland] COMMAND [ARGS...]
 set -euo pipefail
 xwayland=disable
@@ -13,8 +14,9 @@ if [ "${1:-}" = --xwayland ]; then
 fi
 
 dir=$(mktemp -d)
+runtime=$(mktemp -d)
 sway_pid=""
-trap '[ -z "$sway_pid" ] || kill "$sway_pid" 2>/dev/null || true; rm -rf "$dir"' EXIT
+trap '[ -z "$sway_pid" ] || kill "$sway_pid" 2>/dev/null || true; rm -rf "$dir" "$runtime"' EXIT
 # XWayland lets in only sway's own user unless told otherwise.
 user=$(id -un)
 cat >"$dir/config" <<CONFIG
@@ -50,7 +52,8 @@ if ! ready; then
 fi
 WAYLAND_DISPLAY=$(compgen -G "$dir/wayland-*[0-9]" | head -n 1)
 SWAYSOCK=$(compgen -G "$dir/sway-ipc.*" | head -n 1)
-export WAYLAND_DISPLAY SWAYSOCK
+XDG_RUNTIME_DIR=$runtime
+export WAYLAND_DISPLAY SWAYSOCK XDG_RUNTIME_DIR
 unset DISPLAY
 if [ "$xwayland" = force ]; then
   DISPLAY=$(cat "$dir/display")

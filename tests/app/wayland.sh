@@ -5,11 +5,18 @@
 #   native:   no X server; the program runs on Wayland itself and is driven
 #             through the virtual-keyboard protocol (wtype).
 #   xwayland: a Wayland session with XWayland; the program's windows are X
-#             windows, driven through XTEST as under Xvfb.
+#             windows, driven through XTEST as under Xvfb; with
+#             QT_QPA_PLATFORM=wayland, the user's choice, they are Wayland's
+#             and driven as in native.
 # Usage: wayland.sh native|xwayland PROGRAM (SCREENSHOTS=DIR keeps the screenshot)
 set -euo pipefail
-mode=$1
+session=$1
 program=$2
+# The program's windows: Wayland's own (native) or X windows (xwayland).
+mode=native
+if [ "$session" = xwayland ] && [ "${QT_QPA_PLATFORM:-}" != wayland ]; then
+  mode=xwayland
+fi
 export XDG_SESSION_TYPE=wayland
 shots=$(mktemp -d)
 pid=""
@@ -125,7 +132,7 @@ for index in 0 1; do
 done
 
 grim "$shots/game.png"
-[ -z "${SCREENSHOTS:-}" ] || cp "$shots/game.png" "$SCREENSHOTS/wayland-$mode.png"
+[ -z "${SCREENSHOTS:-}" ] || cp "$shots/game.png" "$SCREENSHOTS/wayland-$session-$mode.png"
 for index in 0 1; do
   read -r cx cy < <(cell_centre $left_grid $index)
   colour=$(convert "$shots/game.png" -format "%[pixel:p{$cx,$cy}]" info:)
@@ -133,7 +140,7 @@ for index in 0 1; do
     red | blue | "srgb(255,0,0)" | "srgb(0,0,255)") echo "cell $index of the left-hand grid: $colour" ;;
     *)
       echo "FAIL: cell $index of the left-hand grid is $colour after the shot, not red or blue" >&2
-      cp "$shots/game.png" "${TMPDIR:-/tmp}/olvenca-wayland-$mode.png"
+      cp "$shots/game.png" "${TMPDIR:-/tmp}/olvenca-wayland-$session-$mode.png"
       exit 1
       ;;
   esac

@@ -5,6 +5,8 @@
 # repeating it, moves the focus once.
 # Usage: foco.sh PROGRAM OPENBOX
 set -euo pipefail
+# ImageMagick's convert, or the one CONVERT names.
+convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
 program=$1
 openbox=$2
 

@@ -10,6 +10,8 @@
 #             and driven as in native.
 # Usage: wayland.sh native|xwayland PROGRAM (SCREENSHOTS=DIR keeps the screenshot)
 set -euo pipefail
+# ImageMagick's convert, or the one CONVERT names.
+convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
 session=$1
 program=$2
 # The program's windows: Wayland's own (native) or X windows (xwayland).

@@ -7,6 +7,8 @@
 # (its blue), with the program still running.
 # Usage: weston.sh WESTON PROGRAM
 set -euo pipefail
+# ImageMagick's convert, or the one CONVERT names.
+convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
 weston=$1
 program=$2
 

@@ -13,7 +13,8 @@ if [ "${1:-}" = --xwayland ]; then
   shift
 fi
 
-dir=$(mktemp -d)
+# sway's own directory, in /tmp, which its user can reach whatever TMPDIR is.
+dir=$(mktemp -d /tmp/olvenca-sway.XXXXXX)
 runtime=$(mktemp -d)
 sway_pid=""
 trap '[ -z "$sway_pid" ] || kill "$sway_pid" 2>/dev/null || true; rm -rf "$dir" "$runtime"' EXIT

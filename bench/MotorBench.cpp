@@ -25,9 +25,11 @@ class SinEventos final : public BombaDeEventos {
 };
 
 // Times one call with the steady clock: pausing the benchmark's own timers
-// costs more than the operations measured here.
+// costs more than the operations measured here. Never inlined, so that
+// bench/run can count the instructions of the timed region alone (callgrind
+// --toggle-collect=*Medir*).
 template <typename Operacion>
-void Medir(benchmark::State& state, Operacion&& operacion) {
+[[gnu::noinline]] void Medir(benchmark::State& state, Operacion&& operacion) {
     const auto inicio = std::chrono::steady_clock::now();
     operacion();
     const auto fin = std::chrono::steady_clock::now();
@@ -192,8 +194,8 @@ void BM_CotaPartidaCompleta(benchmark::State& state) {
         AleatorioDelSistema azar;
         Sembrar(azar, semilla++);
         FuenteAleatoria* fuente = &azar;
-        benchmark::DoNotOptimize(fuente);
-        benchmark::DoNotOptimize(vista);
+        benchmark::DoNotOptimize(&fuente);
+        benchmark::DoNotOptimize(&vista);
         Medir(state, [&] {
             double suma = 0;
             for (long k = 0; k < cuenta.sorteos; ++k) {

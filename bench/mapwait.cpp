@@ -2,10 +2,9 @@
 // its first top-level windows is mapped; then, optionally, how much CPU the
 // command spends over some idle seconds and its peak resident memory.
 //
-//   mapwait [-n MAPS] [-m] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE]
+//   mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE]
 //           -- command [args...]
 //
-// With -m it waits for the MAPS-th window's MapNotify only, not its paint.
 // Prints on stdout, one "key value" per line:
 //   pid                    the command's process id
 //   map1_ms, map2_ms, ...  from just before the fork to the MapNotify of the
@@ -73,7 +72,6 @@ double Millis(Clock::duration d) {
 
 struct Options {
     int maps = 1;
-    bool mapOnly = false;
     int settleMs = 0;
     double idleS = 0;
     double timeoutS = 30;
@@ -100,10 +98,6 @@ Options ParseOptions(int argc, char** argv) {
             ++i;
             break;
         }
-        if (arg == "-m") {
-            options.mapOnly = true;
-            continue;
-        }
         if (i + 1 >= argc) {
             Fail("missing value for " + arg);
         }
@@ -124,7 +118,7 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (i >= argc || options.maps < 1) {
         Fail(
-            "usage: mapwait [-n MAPS] [-m] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE] -- "
+            "usage: mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE] -- "
             "command...");
     }
     options.command = argv + i;
@@ -316,11 +310,6 @@ int main(int argc, char** argv) {
                 }
                 found->second.number = ++seen;
                 std::printf("map%d_ms %.2f\n", seen, Millis(now - start));
-                if (options.mapOnly && seen == options.maps) {
-                    painted = options.maps;  // nothing more to wait for
-                    last = event.xmap.window;
-                    lastPaint = now;
-                }
             } else if (event.type == UnmapNotify && event.xunmap.event == root) {
                 const auto found = windows.find(event.xunmap.window);
                 if (found != windows.end() && found->second.number != 0) {

@@ -24,8 +24,9 @@
 //                          written to FILE as PPM at that moment)
 //   idle_cpu_ms            CPU time of all its threads over the IDLE_S
 //                          seconds that follow
-//   idle_wakeups           how often its threads were put on a CPU over
-//                          those seconds (the scheduler's run count)
+//   idle_wakeups           how often its threads woke over those seconds
+//                          (voluntary context switches; preemptions by other
+//                          work are left out)
 //   peak_rss_kb            its peak resident set (VmHWM), read just before it
 //                          is ended
 //   key1_ms, key2_ms, ...  for each key of -k: from the key press to the
@@ -162,12 +163,13 @@ std::optional<long> WindowPid(Display* display, Window window, Atom netWmPid) {
 }
 
 struct Scheduled {
-    long long cpuNs = 0;  // CPU time
-    long long runs = 0;   // times put on a CPU: a wake-up, or a return after preemption
+    long long cpuNs = 0;    // CPU time
+    long long wakeups = 0;  // voluntary context switches: a sleep, and the wake-up after it
 };
 
-// CPU time and run count of every live thread of `pid`, from the scheduler's
-// own accounting (exact, unlike the 10 ms ticks of /proc/PID/stat).
+// CPU time and wake-ups of every live thread of `pid`, from the scheduler's
+// own accounting (exact, unlike the 10 ms ticks of /proc/PID/stat). A thread
+// preempted by other work is switched involuntarily, and not counted.
 Scheduled ThreadsScheduled(pid_t pid) {
     const std::string folder = "/proc/" + std::to_string(pid) + "/task";
     DIR* dir = opendir(folder.c_str());
@@ -179,13 +181,18 @@ Scheduled ThreadsScheduled(pid_t pid) {
         if (entry->d_name[0] == '.') {
             continue;
         }
-        std::ifstream schedstat(folder + "/" + entry->d_name + "/schedstat");
+        const std::string thread = folder + "/" + entry->d_name;
+        std::ifstream schedstat(thread + "/schedstat");
         long long ns = 0;
-        long long waitNs = 0;
-        long long runs = 0;
-        if (schedstat >> ns >> waitNs >> runs) {
+        if (schedstat >> ns) {
             total.cpuNs += ns;
-            total.runs += runs;
+        }
+        std::ifstream status(thread + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+                total.wakeups += std::atoll(line.c_str() + line.find(':') + 1);
+            }
         }
     }
     closedir(dir);
@@ -445,7 +452,7 @@ int main(int argc, char** argv) {
         std::printf("settle_cpu_ms %.3f\n",
                     static_cast<double>(before.cpuNs - atPaint.cpuNs) / 1e6);
         std::printf("idle_cpu_ms %.3f\n", static_cast<double>(after.cpuNs - before.cpuNs) / 1e6);
-        std::printf("idle_wakeups %lld\n", after.runs - before.runs);
+        std::printf("idle_wakeups %lld\n", after.wakeups - before.wakeups);
     }
 
     if (!IsAlive(child)) {

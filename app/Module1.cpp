@@ -1,8 +1,6 @@
 #include "app/Module1.h"
 
 #include <QEvent>
-#include <QImage>
-#include <QLayout>
 #include <QMetaObject>
 #include <QWidget>
 #include <functional>
@@ -50,12 +48,7 @@ std::unique_ptr<ui::Form1> Main(ui::Despacho& despacho) {
         // The game window's hook keeps its one About window, and goes with it.
         auto acerca = std::make_shared<ui::Acerca>(*form1, despacho);
         form1->AlAbrirAcerca([acerca] { acerca->Mostrar(); });
-        // Drawn once off the screen: the glyphs of its fonts are rendered and
-        // cached now, so that its first paint on the screen only copies them.
-        form1->ensurePolished();
-        form1->layout()->activate();  // its fixed size
-        QImage borrador(form1->size(), QImage::Format_RGB32);
-        form1->render(&borrador);
+        form1->PrepararTextos();
     };
     bool abierta = false;
     ui::frmSplash splash([&] {

@@ -3,9 +3,14 @@
 // command spends over some idle seconds and its peak resident memory.
 //
 //   mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE]
-//           -- command [args...]
+//           [-c] [-k KEYS] -- command [args...]
 //
+// -c redirects every top-level window to a pixmap of its own (Composite), so
+// that a window under another one still reports its drawing.
+// -k KEYS: after SETTLE_MS, presses the keys, one at a time through XTEST:
+// keysym names ("F6", "space", "Down") and pauses ("+1500", in ms).
 // Prints on stdout, one "key value" per line:
+//   pid                    the command's process id
 //   map1_ms, map2_ms, ...  from just before the fork to the MapNotify of the
 //                          1st, 2nd, ... top-level window of the command
 //   paint1_ms, ...         to the moment the window's first complete paint
@@ -19,10 +24,14 @@
 //                          written to FILE as PPM at that moment)
 //   idle_cpu_ms            CPU time of all its threads over the IDLE_S
 //                          seconds that follow
-//   idle_wakeups           how often its threads were put on a CPU over
-//                          those seconds (the scheduler's run count)
+//   idle_wakeups           how often its threads woke over those seconds
+//                          (voluntary context switches; preemptions by other
+//                          work are left out)
 //   peak_rss_kb            its peak resident set (VmHWM), read just before it
 //                          is ended
+//   key1_ms, key2_ms, ...  for each key of -k: from the key press to the
+//                          first drawing on the last painted window after
+//                          it, or "none" when nothing was drawn within 500 ms
 //   cpu_total_ms           user + system time of the whole run (wait4)
 //   maxrss_kb              its peak resident set as wait4 reports it, the
 //                          figure /usr/bin/time -f %M prints
@@ -36,6 +45,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xcomposite.h>
 #include <X11/extensions/Xdamage.h>
 #include <dirent.h>
 #include <poll.h>
@@ -75,6 +86,8 @@ struct Options {
     double idleS = 0;
     double timeoutS = 30;
     std::string picture;
+    bool composite = false;
+    std::string keys;
     char** command = nullptr;
 };
 
@@ -97,6 +110,10 @@ Options ParseOptions(int argc, char** argv) {
             ++i;
             break;
         }
+        if (arg == "-c") {
+            options.composite = true;
+            continue;
+        }
         if (i + 1 >= argc) {
             Fail("missing value for " + arg);
         }
@@ -111,14 +128,16 @@ Options ParseOptions(int argc, char** argv) {
             options.timeoutS = Number(value, "-t");
         } else if (arg == "-x") {
             options.picture = value;
+        } else if (arg == "-k") {
+            options.keys = value;
         } else {
             Fail("unknown option " + arg);
         }
     }
     if (i >= argc || options.maps < 1) {
         Fail(
-            "usage: mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE] -- "
-            "command...");
+            "usage: mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE] [-c] "
+            "[-k KEYS] -- command...");
     }
     options.command = argv + i;
     return options;
@@ -144,12 +163,13 @@ std::optional<long> WindowPid(Display* display, Window window, Atom netWmPid) {
 }
 
 struct Scheduled {
-    long long cpuNs = 0;  // CPU time
-    long long runs = 0;   // times put on a CPU: a wake-up, or a return after preemption
+    long long cpuNs = 0;    // CPU time
+    long long wakeups = 0;  // voluntary context switches: a sleep, and the wake-up after it
 };
 
-// CPU time and run count of every live thread of `pid`, from the scheduler's
-// own accounting (exact, unlike the 10 ms ticks of /proc/PID/stat).
+// CPU time and wake-ups of every live thread of `pid`, from the scheduler's
+// own accounting (exact, unlike the 10 ms ticks of /proc/PID/stat). A thread
+// preempted by other work is switched involuntarily, and not counted.
 Scheduled ThreadsScheduled(pid_t pid) {
     const std::string folder = "/proc/" + std::to_string(pid) + "/task";
     DIR* dir = opendir(folder.c_str());
@@ -161,13 +181,18 @@ Scheduled ThreadsScheduled(pid_t pid) {
         if (entry->d_name[0] == '.') {
             continue;
         }
-        std::ifstream schedstat(folder + "/" + entry->d_name + "/schedstat");
+        const std::string thread = folder + "/" + entry->d_name;
+        std::ifstream schedstat(thread + "/schedstat");
         long long ns = 0;
-        long long waitNs = 0;
-        long long runs = 0;
-        if (schedstat >> ns >> waitNs >> runs) {
+        if (schedstat >> ns) {
             total.cpuNs += ns;
-            total.runs += runs;
+        }
+        std::ifstream status(thread + "/status");
+        std::string line;
+        while (std::getline(status, line)) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0) {
+                total.wakeups += std::atoll(line.c_str() + line.find(':') + 1);
+            }
         }
     }
     closedir(dir);
@@ -230,6 +255,54 @@ void WritePicture(Display* display, Window window, const Tracked& tracked,
     }
 }
 
+// Presses each key of `keys` and prints how long until the server reported
+// drawing through `damage` (the window's watch) after it.
+void PressKeys(Display* display, int damageEvents, Damage damage, const std::string& keys) {
+    std::istringstream words(keys);
+    std::string word;
+    int number = 0;
+    while (words >> word) {
+        if (word[0] == '+') {
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::atoi(word.c_str() + 1)));
+            continue;
+        }
+        const KeySym sym = XStringToKeysym(word.c_str());
+        const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display, sym);
+        if (code == 0) {
+            Fail("no key " + word);
+        }
+        XSync(display, False);
+        while (XPending(display) > 0) {  // what was drawn before the key
+            XEvent event;
+            XNextEvent(display, &event);
+        }
+        const Clock::time_point pressed = Clock::now();
+        XTestFakeKeyEvent(display, code, True, CurrentTime);
+        XTestFakeKeyEvent(display, code, False, CurrentTime);
+        XFlush(display);
+        std::optional<double> drawn;
+        while (!drawn && Clock::now() - pressed < std::chrono::milliseconds(500)) {
+            while (!drawn && XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == damageEvents + XDamageNotify &&
+                    reinterpret_cast<XDamageNotifyEvent*>(&event)->damage == damage) {
+                    drawn = Millis(Clock::now() - pressed);
+                }
+            }
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 5);
+        }
+        ++number;
+        if (drawn) {
+            std::printf("key%d_ms %.2f\n", number, *drawn);
+        } else {
+            std::printf("key%d_ms none\n", number);
+        }
+        std::fflush(stdout);
+    }
+}
+
 bool IsAlive(pid_t pid) {
     int status = 0;
     return waitpid(pid, &status, WNOHANG) == 0;
@@ -253,6 +326,14 @@ int main(int argc, char** argv) {
     const Atom netWmPid = XInternAtom(display, "_NET_WM_PID", False);
     // Selected and acknowledged before the fork, so no window can come first.
     XSelectInput(display, root, SubstructureNotifyMask);
+    if (options.composite) {
+        int event = 0;
+        int error = 0;
+        if (!XCompositeQueryExtension(display, &event, &error)) {
+            Fail("the display has no Composite extension");
+        }
+        XCompositeRedirectSubwindows(display, root, CompositeRedirectAutomatic);
+    }
     XSync(display, False);
 
     const Clock::time_point start = Clock::now();
@@ -269,6 +350,7 @@ int main(int argc, char** argv) {
         _exit(127);
     }
 
+    std::printf("pid %d\n", static_cast<int>(child));
     const Clock::time_point deadline = start + std::chrono::duration_cast<Clock::duration>(
                                                    std::chrono::duration<double>(options.timeoutS));
     // Every top-level window is watched from its creation, before anything
@@ -357,6 +439,9 @@ int main(int argc, char** argv) {
     if (!options.picture.empty()) {
         WritePicture(display, last, windows[last], options.picture);
     }
+    if (!options.keys.empty()) {
+        PressKeys(display, damageEvents, windows[last].damage, options.keys);
+    }
     if (options.idleS > 0) {
         const Scheduled before = ThreadsScheduled(child);
         std::this_thread::sleep_for(std::chrono::duration<double>(options.idleS));
@@ -367,7 +452,7 @@ int main(int argc, char** argv) {
         std::printf("settle_cpu_ms %.3f\n",
                     static_cast<double>(before.cpuNs - atPaint.cpuNs) / 1e6);
         std::printf("idle_cpu_ms %.3f\n", static_cast<double>(after.cpuNs - before.cpuNs) / 1e6);
-        std::printf("idle_wakeups %lld\n", after.runs - before.runs);
+        std::printf("idle_wakeups %lld\n", after.wakeups - before.wakeups);
     }
 
     if (!IsAlive(child)) {

@@ -12,11 +12,19 @@
 
 namespace olvenca::ui {
 
-void ColorearTexto(QWidget* control, std::uint32_t texto) {
-    QPalette paleta = control->palette();
+namespace {
+
+void PonerTexto(QPalette& paleta, std::uint32_t texto) {
     for (const auto grupo : {QPalette::Active, QPalette::Inactive}) {
         paleta.setColor(grupo, QPalette::WindowText, ColorDePlataforma(texto));
     }
+}
+
+}  // namespace
+
+void ColorearTexto(QWidget* control, std::uint32_t texto) {
+    QPalette paleta = control->palette();
+    PonerTexto(paleta, texto);
     control->setPalette(paleta);
 }
 
@@ -30,6 +38,18 @@ void Colorear(QWidget* control, std::uint32_t texto, std::uint32_t fondo) {
     ColorearTexto(control, texto);
     ColorearFondo(control, fondo);
     control->setAutoFillBackground(true);
+}
+
+void Colorear(QWidget* control, const QPalette& paleta) {
+    control->setPalette(paleta);
+    control->setAutoFillBackground(true);
+}
+
+QPalette Paleta(const QWidget* padre, std::uint32_t texto, std::uint32_t fondo) {
+    QPalette paleta = padre->palette();
+    PonerTexto(paleta, texto);
+    paleta.setColor(QPalette::Window, ColorDePlataforma(fondo));
+    return paleta;
 }
 
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, QRect lugar,

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class QLabel;
+class QPalette;
 class QPushButton;
 class QWidget;
 
@@ -28,6 +29,11 @@ void ColorearTexto(QWidget* control, std::uint32_t texto);
 void ColorearFondo(QWidget* control, std::uint32_t fondo);
 // Text and background, and the control fills its background.
 void Colorear(QWidget* control, std::uint32_t texto, std::uint32_t fondo);
+// The same with a palette made once by Paleta: the controls that share it
+// share one copy, and Qt resolves it once.
+void Colorear(QWidget* control, const QPalette& paleta);
+// The palette Colorear gives a child of padre.
+QPalette Paleta(const QWidget* padre, std::uint32_t texto, std::uint32_t fondo);
 
 // A label whose text starts at its top, aligned left or right; a wrapping one
 // breaks its text at word boundaries.

@@ -5,11 +5,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -140,6 +142,28 @@ void Form1::Cargar() {
 
 Form1::~Form1() = default;
 
+void Form1::PrepararTextos() {
+    // Loading a font and rendering its glyphs costs more than the rest of the
+    // first paint together; the glyph cache keeps them for the window.
+    QImage hoja(Pixeles(form1::kAnchoCliente), Pixeles(form1::kAltoCliente), QImage::Format_RGB32);
+    QPainter pintor(&hoja);
+    const auto escribir = [&](const QWidget* control, const QString& texto) {
+        if (!texto.isEmpty()) {
+            pintor.setFont(control->font());
+            pintor.drawText(QRect(QPoint(), control->size()), Qt::AlignLeft | Qt::AlignTop, texto);
+        }
+    };
+    for (const QLabel* etiqueta : fondo_->findChildren<QLabel*>()) {
+        escribir(etiqueta, etiqueta->text());
+    }
+    for (const QAbstractButton* boton : fondo_->findChildren<QAbstractButton*>()) {
+        escribir(boton, boton->text());
+    }
+    for (const QAction* accion : menuBar()->actions()) {
+        escribir(menuBar(), accion->text());
+    }
+}
+
 void Form1::CrearControles() {
     fondo_ = new QWidget(this);
     fondo_->setObjectName(QStringLiteral("cliente"));
@@ -252,6 +276,7 @@ void Form1::CrearControles() {
 void Form1::CrearGrillas() {
     using namespace form1;
     const QFont digitos = Fuente(fuentes::kTahoma, 18);
+    const QPalette paletaDigitos = Paleta(fondo_, colores::kRojo, colores::kAzul);
     for (int k = 0; k < kLado; ++k) {
         const std::array<QRect, 4> lugares{
             RectTwips(kXDigitosArribaMaquina + kPasoCelda * k, kYDigitosArriba, kAnchoDigito,
@@ -268,15 +293,17 @@ void Form1::CrearGrillas() {
             const QByteArray nombre = "Label3(" + QByteArray::number(indice) + ")";
             auto* digito =
                 Poner(new QLabel(QString::number(k), fondo_), nombre.constData(), lugares[grupo]);
-            Colorear(digito, colores::kRojo, colores::kAzul);
+            Colorear(digito, paletaDigitos);
             digito->setFont(digitos);
             digito->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             digitos_[indice] = digito;
         }
     }
 
-    const auto grilla = [this](std::array<EtiquetaClic*, kCeldas>& celdas, Grilla cual,
-                               const char* nombre, int x) {
+    const QPalette paletaCeldas =
+        Paleta(fondo_, colores::kTextoBoton, static_cast<std::uint32_t>(ColorCelda::Inicial));
+    const auto grilla = [&](std::array<EtiquetaClic*, kCeldas>& celdas, Grilla cual,
+                            const char* nombre, int x) {
         for (int i = 0; i < kCeldas; ++i) {
             const int fila = i / kLado;
             const int columna = i % kLado;
@@ -287,7 +314,7 @@ void Form1::CrearGrillas() {
             celda->setFrameStyle(QFrame::Box | QFrame::Plain);
             celda->setLineWidth(1);
             celda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            Colorear(celda, colores::kTextoBoton, static_cast<std::uint32_t>(ColorCelda::Inicial));
+            Colorear(celda, paletaCeldas);
             celda->setAccessibleName(NombreDeCelda(cual, i));
             celda->setAccessibleDescription(DescripcionDeCelda({}, ColorCelda::Inicial));
             celdas[i] = celda;

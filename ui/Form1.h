@@ -41,6 +41,11 @@ class Form1 final : public QMainWindow, public Vista {
     void Cargar();
     ~Form1() override;
 
+    // Draws every text of the window in its font off the screen, so that the
+    // first paint finds each font loaded and its glyphs rendered. No control
+    // is painted; what the window shows does not change.
+    void PrepararTextos();
+
     // What "Acerca del Autor" (F12) does; nothing until it is set.
     void AlAbrirAcerca(std::function<void()> abrir) { abrirAcerca_ = std::move(abrir); }
 

@@ -2,8 +2,6 @@
 
 #include <QFontDatabase>
 #include <QStringList>
-#include <map>
-#include <tuple>
 
 namespace olvenca::ui {
 
@@ -27,22 +25,11 @@ QStringList DesdeLaPresente(const QStringList& familias) {
 }  // namespace
 
 QFont Fuente(const QStringList& familias, double puntos, bool negrita, bool cursiva) {
-    // Each font is resolved once and then shared: every cell and digit of a
-    // window asks for the same few.
-    using Clave = std::tuple<QString, int, bool, bool>;
-    static std::map<Clave, QFont> hechas;
-    const int pixeles = PixelesDeFuente(puntos);
-    const Clave clave{familias.join(QLatin1Char(',')), pixeles, negrita, cursiva};
-    const auto hecha = hechas.find(clave);
-    if (hecha != hechas.end()) {
-        return hecha->second;
-    }
     QFont fuente;
     fuente.setFamilies(DesdeLaPresente(familias));
-    fuente.setPixelSize(pixeles);
+    fuente.setPixelSize(PixelesDeFuente(puntos));
     fuente.setWeight(negrita ? QFont::Bold : QFont::Normal);
     fuente.setItalic(cursiva);
-    hechas.emplace(clave, fuente);
     return fuente;
 }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -68,6 +69,35 @@ TEST_F(Form1Test, StartsWithEveryControlInItsStartState) {
     EXPECT_EQ(QApplication::focusWidget(), Buscar("Check1"));
     EXPECT_EQ(Buscar("cliente")->size(), QSize(710, 637));
     EXPECT_EQ(form1.minimumSize(), form1.maximumSize());  // fixed border
+}
+
+// Counts the paint events of the controls it watches.
+class Pintados final : public QObject {
+  public:
+    bool eventFilter(QObject* /*objeto*/, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint) {
+            ++veces;
+        }
+        return false;
+    }
+    int veces = 0;
+};
+
+TEST_F(Form1Test, PreparingTheTextsPaintsNoControlAndChangesNothingShown) {
+    form1.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form1));
+    const QImage antes = form1.grab().toImage();
+    Pintados pintados;
+    const QList<QWidget*> controles = form1.findChildren<QWidget*>();
+    for (QWidget* control : controles) {
+        control->installEventFilter(&pintados);
+    }
+    form1.PrepararTextos();
+    EXPECT_EQ(pintados.veces, 0);
+    for (QWidget* control : controles) {
+        control->removeEventFilter(&pintados);
+    }
+    EXPECT_EQ(form1.grab().toImage(), antes);
 }
 
 TEST_F(Form1Test, OpensCentredOnTheScreenWithItsFrame) {

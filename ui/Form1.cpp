@@ -124,6 +124,9 @@ Form1::Form1(Despacho& despacho, const FabricaDeJuego& fabrica, SinCargar) : des
 
     // Fixed single border: the window keeps the size of menu bar plus client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // That size from the start: the window is centred from it, and on a scaled
+    // screen a size that changes at the first show moves the frame by a pixel.
+    layout()->activate();
 
     for (QTimer** timer : {&timer1_, &timer2_}) {
         *timer = new QTimer(this);

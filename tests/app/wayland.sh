@@ -38,13 +38,16 @@ def walk(n):
 walk(json.load(sys.stdin))' "$1" | head -n 1
 }
 
+# Waits until the window shows with the same place and size twice in a row:
+# a busy machine can show it once at the size it had before its first layout.
 wait_window() {
-  local name=$1 seconds=$2 found=""
+  local name=$1 seconds=$2 found="" before=""
   local end=$((SECONDS + seconds))
   while [ $SECONDS -lt $end ]; do
     found=$(window "$name")
-    [ -n "$found" ] && { echo "$found"; return 0; }
-    sleep 0.05
+    [ -n "$found" ] && [ "$found" = "$before" ] && { echo "$found"; return 0; }
+    before=$found
+    sleep 0.2
   done
   echo "FAIL: no window \"$name\"" >&2
   return 1

@@ -4,7 +4,6 @@
 #include "app/Module1.h"
 #include "ui/Despacho.h"
 #include "ui/Fuentes.h"
-#include "ui/Medidas.h"
 #include "ui/Recursos.h"
 
 int main(int argc, char* argv[]) {

@@ -50,6 +50,11 @@ class AlExponer final : public QObject {
 }  // namespace
 
 void CentrarConMarco(QWidget& ventana) {
+    static constexpr char kCentrada[] = "olvencaCentrada";
+    if (ventana.property(kCentrada).toBool()) {
+        return;
+    }
+    ventana.setProperty(kCentrada, true);
     // A window's pos() is its frame's corner, as far as the frame is known.
     ventana.move(Esquina(ventana, ventana.frameGeometry().size()));
     if (ventana.windowHandle() != nullptr) {

@@ -409,10 +409,7 @@ void Form1::Usuario(const std::function<void()>& accion) {
 }
 
 void Form1::showEvent(QShowEvent* evento) {
-    if (!centrada_) {
-        centrada_ = true;
-        CentrarConMarco(*this);
-    }
+    CentrarConMarco(*this);
     QMainWindow::showEvent(evento);
 }
 

@@ -77,7 +77,6 @@ class Form1 final : public QMainWindow, public Vista {
 
     Despacho& despacho_;
     std::function<void()> abrirAcerca_;
-    bool centrada_ = false;
 
     QWidget* fondo_ = nullptr;
     QLabel* dibujoTitulo_ = nullptr;

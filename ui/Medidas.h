@@ -4,7 +4,6 @@
 // display and the window scales as a whole.
 #pragma once
 
-#include <QFont>
 #include <QRect>
 
 #include "ui/Distribucion.h"
@@ -18,16 +17,5 @@ constexpr QRect RectTwips(int x, int y, int ancho, int alto) {
 constexpr QRect RectTwips(const Lugar& lugar) {
     return RectTwips(lugar.x, lugar.y, lugar.ancho, lugar.alto);
 }
-
-// A font size in points as pixels at 96 dpi (a point is 1/72 inch). Fonts are
-// set in pixels so that they keep their size against the controls whatever
-// logical dpi the desktop reports.
-constexpr int PixelesDeFuente(double puntos) {
-    return static_cast<int>(puntos * 96.0 / 72.0 + 0.5);
-}
-
-// A font of the given faces (the first one present wins), size and style.
-QFont Fuente(const QStringList& familias, double puntos, bool negrita = false,
-             bool cursiva = false);
 
 }  // namespace olvenca::ui

@@ -137,7 +137,7 @@ TEST_F(Disparo, AClickOutsideThePlayersTurnIsNoShot) {
     EXPECT_EQ(E().turno, 7);
 }
 
-// Such an index used to be read and written out of the grid and the board.
+// Without the bounds check such an index is read and written outside the grid and the board.
 TEST_F(Disparo, AnIndexOutsideTheGridChangesNothing) {
     for (int indice : {-1, 100, -32768, 32767}) {
         partida.Disparar(indice);

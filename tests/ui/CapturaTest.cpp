@@ -1,8 +1,7 @@
-// What a mouse user sees stays as it was before the grids could be played
-// from the keyboard: the window after a mouse-only sequence, pixel by pixel,
-// against a picture taken from the same sequence on the program without the
-// keyboard's focus frame. To take the picture again (on purpose only), run
-// this test with OLVENCA_NUEVA_CAPTURA=1.
+// Keyboard play adds nothing to what a mouse user sees: the window after a
+// mouse-only sequence, pixel by pixel, against a reference picture of the same
+// sequence, which shows no focus frame. To take the picture again (on purpose
+// only), run this test with OLVENCA_NUEVA_CAPTURA=1.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -17,7 +16,7 @@
 namespace olvenca::ui {
 namespace {
 
-TEST(Captura, AMouseOnlySequenceLooksAsBeforeTheKeyboardCouldPlay) {
+TEST(Captura, AMouseOnlySequenceMatchesItsReferencePicture) {
     Despacho despacho{[] {}};
     Form1 form1(despacho,
                 [](Vista& vista) { return std::make_unique<prueba::JuegoGrabador>(vista); });

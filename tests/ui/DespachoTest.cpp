@@ -22,7 +22,6 @@
 #include "engine/Textos.h"
 #include "ui/Ayuda.h"
 #include "ui/Fuentes.h"
-#include "ui/Medidas.h"
 
 namespace olvenca::ui {
 namespace {

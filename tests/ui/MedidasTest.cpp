@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "ui/Colores.h"
+#include "ui/Fuentes.h"
 #include "ui/Medidas.h"
 
 namespace olvenca::ui {

@@ -1,4 +1,4 @@
-#include "ui/Medidas.h"
+#include "ui/Fuentes.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -8,6 +8,12 @@
 #include "ui/Recursos.h"
 
 int main(int argc, char* argv[]) {
+    // Accessibility on from the start, with or without a screen reader yet:
+    // Qt looks for one only as the application starts, so one started later
+    // would hear nothing until the game starts again.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("olvenca"));
     // Lets the desktop match the window to its entry and icon.

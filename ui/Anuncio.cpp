@@ -97,21 +97,31 @@ Anuncio::Anuncio(QWidget* padre) : QWidget(padre) {
     connect(&envio_, &QTimer::timeout, this, &Anuncio::Enviar);
 }
 
-void Anuncio::Agregar(const QString& texto) {
+void Anuncio::Agregar(const QString& texto, int fuente) {
     const QString limpio = texto.trimmed();
-    if (limpio.isEmpty() || (!pendientes_.isEmpty() && pendientes_.back() == limpio)) {
+    if (limpio.isEmpty() || (!pendientes_.empty() && pendientes_.back().texto == limpio)) {
         return;
     }
-    pendientes_.append(limpio);
     envio_.start();
+    for (Pendiente& pendiente : pendientes_) {
+        if (fuente >= 0 && pendiente.fuente == fuente) {
+            pendiente.texto = limpio;
+            return;
+        }
+    }
+    pendientes_.push_back({fuente, limpio});
 }
 
 void Anuncio::Enviar() {
     envio_.stop();
-    if (pendientes_.isEmpty()) {
+    if (pendientes_.empty()) {
         return;
     }
-    texto_ = Frase(pendientes_);
+    QStringList textos;
+    for (const Pendiente& pendiente : pendientes_) {
+        textos.append(pendiente.texto);
+    }
+    texto_ = Frase(textos);
     pendientes_.clear();
     QAccessibleEvent mostrado(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&mostrado);

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <vector>
 
 namespace olvenca::ui {
 
@@ -16,15 +17,17 @@ namespace olvenca::ui {
 //
 // The texts added within one turn of the event loop go out together, as one
 // sentence, so that the last does not cut off the others; a text equal to the
-// one before it in the same sentence goes once.
+// one before it in the same sentence goes once, and a newer text from the same
+// source (a line that changed twice) takes the place of the older one.
 class Anuncio final : public QWidget {
     Q_OBJECT
   public:
     explicit Anuncio(QWidget* padre);
 
     // Adds a text to the next announcement, which goes out on the next turn of
-    // the event loop. An empty text adds nothing.
-    void Agregar(const QString& texto);
+    // the event loop. An empty text adds nothing. `fuente`, when not
+    // negative, names where the text comes from.
+    void Agregar(const QString& texto, int fuente = -1);
     // Sends what was added, now; nothing when nothing is waiting. Before a
     // message box opens, so that the box's own speech is not cut off by it.
     void Enviar();
@@ -37,7 +40,11 @@ class Anuncio final : public QWidget {
     void anunciado(const QString& texto);
 
   private:
-    QStringList pendientes_;
+    struct Pendiente {
+        int fuente;
+        QString texto;
+    };
+    std::vector<Pendiente> pendientes_;
     QString texto_;
     QTimer envio_;
 };

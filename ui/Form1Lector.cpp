@@ -1,6 +1,7 @@
 // What a screen reader finds in the game window beyond its controls: the
 // status bar around the two lines, the announcements of what happens, and the
 // keys that read a row, a column or the two lines again.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -37,7 +38,20 @@ QWidget* Form1::CrearBarraDeEstado() {
 }
 
 void Form1::PrepararLector() {
+    // Told while the keyboard is outside the grids: a screen reader speaks the
+    // window's description each time the window gets the focus back, after
+    // every message box, and a player in a grid knows the keys by then.
     setAccessibleDescription(QString::fromUtf8(kTeclas));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*antes*/, QWidget* ahora) {
+        if (ahora == nullptr || ahora->window() != this) {
+            return;
+        }
+        const bool enGrilla = qobject_cast<CeldaClic*>(ahora) != nullptr;
+        const QString descripcion = enGrilla ? QString() : QString::fromUtf8(kTeclas);
+        if (accessibleDescription() != descripcion) {
+            setAccessibleDescription(descripcion);
+        }
+    });
     // In the status bar, so that screen readers speak it without a role word;
     // hidden, so that the status bar reads the two lines only.
     anuncio_ = new Anuncio(barraDeEstado_);
@@ -46,7 +60,7 @@ void Form1::PrepararLector() {
 void Form1::PonerLinea(QLabel* linea, const QString& texto) {
     // The same text again is nothing new to tell.
     if (texto != linea->text()) {
-        anuncio_->Agregar(texto);
+        anuncio_->Agregar(texto, linea == lineaEstado_ ? 0 : 1);
     }
     linea->setText(texto);
 }

@@ -99,6 +99,8 @@ TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndCol
                 QStringLiteral("%1(%2)").arg(QString::fromLatin1(grilla.control)).arg(i);
             ASSERT_EQ(nodo->objeto->objectName(), control) << nombre.toStdString();
             EXPECT_EQ(nodo->descripcion, QStringLiteral("Sin disparar"));
+            // A table cell: screen readers speak its description, and no role word.
+            EXPECT_EQ(nodo->rol, QAccessible::Cell) << nombre.toStdString();
             celdas.insert(nodo->objeto);
         }
     }

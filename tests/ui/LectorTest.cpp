@@ -86,7 +86,9 @@ TEST_F(LectorTest, LineChangesOfOneTurnGoOutAsOneSentenceAndTheSameTextNotAgain)
     form1.PonerEstado("Mi turno");
     form1.PonerMensaje("Mi tiro es: ");
     EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Mi turno. Mi tiro es:")));
+    // A line that changes twice in one turn tells its last text.
     form1.PonerEstado("Mi turno");
+    form1.PonerMensaje("Mi tiro es: 3,7");
     form1.PonerMensaje("Mi tiro es: 3,7. Le erré");
     EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Mi tiro es: 3,7. Le erré.")));
     form1.PonerMensaje("Mi tiro es: 3,7. Le erré");
@@ -132,7 +134,10 @@ TEST_F(LectorTest, FReadsTheRowCTheColumnAndETheLinesWhatTheScreenShowsOnly) {
     EXPECT_TRUE(Buscar<QLineEdit>("Text1")->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), Buscar("Label1(37)"));
     EXPECT_THAT(juego->llamadas, IsEmpty());
-    // The window's own description tells these keys with the others.
+    // The window's own description tells these keys with the others while
+    // the keyboard is outside the grids, and is quiet inside them.
+    EXPECT_TRUE(form1.accessibleDescription().isEmpty());
+    Buscar("Check1")->setFocus();
     const QString teclas = form1.accessibleDescription();
     for (const char* tecla :
          {"F6", "flechas", "Espacio", "F lee la fila", "C la columna", "E las"}) {

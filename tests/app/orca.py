@@ -9,7 +9,8 @@ or any other change of the status and message lines is not spoken within
 0.5 s; when a box is not spoken with its title and text; when a row or column
 summary, the status lines read again, the status-bar command or "where am I"
 disagree with what the screen shows; when an utterance repeats more than twice
-in a row; or when anything is spoken in English.
+in a row; or when anything is spoken in English. Before the game, it checks that an
+Orca started after the game hears it.
 
 Usage: orca.py PROGRAM ORCA LOG PREFS   (under X with a window manager, a
 session bus and the AT-SPI bus; see orca.sh)
@@ -309,10 +310,47 @@ class PartidaOida(Partida):
         return dichos, fallas
 
 
+def tarde(programa, orca, registro, preferencias):
+    """A screen reader started after the game hears it: the game first, then
+    Orca, then F6 into the grids must be spoken."""
+    juego = subprocess.Popen([programa])
+    oyente = None
+    try:
+        fin = ahora() + 30
+        while subprocess.run(["xdotool", "search", "--name", f"^{teclado.TITULO}$"],
+                             stdout=subprocess.DEVNULL).returncode != 0:
+            if ahora() > fin:
+                raise Falla(f"no window {teclado.TITULO!r} within 30 s")
+            time.sleep(0.2)
+        oyente = subprocess.Popen(["/usr/bin/python3", "-c", ARRANQUE, registro, orca,
+                                   "-u", preferencias], stdout=subprocess.DEVNULL)
+        escucha = PartidaOida.__new__(PartidaOida)
+        escucha.registro, escucha.orca = registro, oyente
+        escucha.lector = teclado.Lector()
+        escucha.esperar_orca()
+        time.sleep(1)
+        desde = reloj()
+        subprocess.run(["xdotool", "key", "F6"], check=True)
+        escucha.esperar_dicho(desde, "Tus barcos, fila 0, columna 0.", plazo=5)
+        if not any(t >= desde and d == "Tus barcos, fila 0, columna 0." for t, d in escucha.habla()):
+            raise Falla(f"Orca, started after the game, did not speak F6 into the grid: {escucha.habla()[-5:]}")
+        print("Orca started after the game: F6 into the grid spoken")
+    finally:
+        juego.kill()
+        juego.wait()
+        if oyente is not None:
+            oyente.terminate()
+            try:
+                oyente.wait(15)
+            except subprocess.TimeoutExpired:
+                oyente.kill()
+
+
 def main():
     programa, orca, registro, preferencias = sys.argv[1:5]
     partida = None
     try:
+        tarde(programa, orca, registro + ".tarde", preferencias)
         partida = PartidaOida(programa, orca, registro, preferencias)
         partida.jugar()
         dichos, fallas = partida.comprobar()

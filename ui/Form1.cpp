@@ -421,6 +421,7 @@ void Form1::PonerMensaje(const std::string& texto) {
 void Form1::Avisar(const std::string& texto, EstiloMensaje estilo, const std::string& titulo) {
     anuncio_->Enviar();  // what led to the box is told before the box
     despacho_.CuadroMensaje(texto, estilo, titulo);
+    TrasCuadro();
 }
 
 void Form1::PonerOpcion(int n, bool habilitada, bool elegida) {

@@ -76,6 +76,7 @@ class Form1 final : public QMainWindow, public Vista {
     void PrepararLector();
     void PonerLinea(QLabel* linea, const QString& texto);
     void AnunciarCelda(EtiquetaClic* celda, const QString& descripcion);
+    void TrasCuadro();
     bool Leer(Grilla grilla, int indice, const QKeyEvent& tecla);
 
     Despacho& despacho_;
@@ -103,6 +104,7 @@ class Form1 final : public QMainWindow, public Vista {
     std::array<QLabel*, 4 * kLado> digitos_{};  // above and beside each grid
     QWidget* barraDeEstado_ = nullptr;          // holds lblEstado and lblMensajes
     Anuncio* anuncio_ = nullptr;
+    bool trasCuadro_ = false;  // a message box closed in this turn of the event loop
 
     QAction* mnuReiniciar_ = nullptr;
     QAction* mnuSalir_ = nullptr;

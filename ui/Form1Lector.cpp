@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QTimer>
 
 #include "ui/Anuncio.h"
 #include "ui/Clic.h"
@@ -67,13 +68,22 @@ void Form1::PonerLinea(QLabel* linea, const QString& texto) {
 
 void Form1::AnunciarCelda(EtiquetaClic* celda, const QString& descripcion) {
     auto* propia = static_cast<CeldaClic*>(celda);
-    // The cell under the cursor tells its change at once, also while the
-    // focus is on its way back from a message box; any other cell when the
+    // The cell under the cursor tells its change at once; after a message box
+    // the focus coming back to it tells it. Any other cell tells it when the
     // cursor reaches it.
-    if (propia->window()->focusWidget() == propia && descripcion != propia->Descripcion()) {
+    if (!trasCuadro_ && propia->window()->focusWidget() == propia &&
+        descripcion != propia->Descripcion()) {
         anuncio_->Agregar(descripcion);
     }
     propia->PonerDescripcion(descripcion);
+}
+
+void Form1::TrasCuadro() {
+    // Until the operation that opened the box has run to its end.
+    if (!trasCuadro_) {
+        trasCuadro_ = true;
+        QTimer::singleShot(0, this, [this] { trasCuadro_ = false; });
+    }
 }
 
 bool Form1::Leer(Grilla grilla, int indice, const QKeyEvent& tecla) {

@@ -250,9 +250,20 @@ class PartidaOida(Partida):
         self.lector.bombear(0.3)
         teclado.Tecla("Insert+KP_Enter")
         teclado.Tecla("Insert+KP_Enter")
-        self.esperados.append((self.ordenes[-1][0], "barra de estado.", "the status-bar command"))
-        self.esperados.append((self.ordenes[-1][0], estado + ".", "the status bar's status line"))
-        self.lector.bombear(0.8)
+        desde = self.ordenes[-1][0]
+        self.esperados.append((desde, "barra de estado.", "the status-bar command"))
+        self.esperados.append((desde, estado + ".", "the status bar's status line"))
+        # Orca goes on working quietly for most of a second after it has
+        # spoken the status bar: the next key waits for the end of the command.
+        self.esperar_dicho(desde, estado + ".")
+        marca = os.path.getsize(self.registro)
+        fin = ahora() + 5
+        while ahora() < fin:
+            self.lector.bombear(0.05)
+            with open(self.registro, "rb") as registro:
+                registro.seek(marca)
+                if b"TOTAL PROCESSING TIME" in registro.read():
+                    break
 
     # -- what Orca said ---------------------------------------------------------
     def comprobar(self):

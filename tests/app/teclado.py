@@ -403,8 +403,9 @@ class Partida:
             tocado = "Le diste a mi barco" in textos
             self.mios[(fila, columna)] = tocado
             esperada = "Tocado, muestra X" if tocado else "Agua, muestra ."
-            # The window announces the focused cell's change, as a screen reader hears it.
-            if esperada != antes:
+            # The window announces the focused cell's change, as a screen reader
+            # hears it; after a box, the focus coming back to the cell tells it.
+            if esperada != antes and not cajas:
                 self.lector.esperar(lambda: any(esperada in texto for _, texto in self.lector.anuncios[n_anuncios:]),
                                     f"the announcement that {vuelta!r} now reads {esperada!r}")
             if self.descripcion("Mis", fila, columna) != esperada:

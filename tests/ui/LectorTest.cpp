@@ -114,6 +114,15 @@ TEST_F(LectorTest, TheCellUnderTheCursorAnnouncesItsChangeAndNoOtherCellDoes) {
     EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Agua, muestra .")));
     form1.PonerCelda(Grilla::Maquina, 37, ".", ColorCelda::Azul);  // no change
     EXPECT_THAT(Anuncios(), IsEmpty());
+    // Right after a box the focus coming back tells the new state: once is enough.
+    {
+        prueba::Cerrador cerrador;
+        form1.Avisar("Le diste a mi barco", EstiloMensaje::MbOk, "La maquina te habla");
+    }
+    form1.PonerCelda(Grilla::Maquina, 37, "X", ColorCelda::Rojo);
+    EXPECT_THAT(Anuncios(), IsEmpty());
+    form1.PonerCelda(Grilla::Maquina, 37, ".", ColorCelda::Azul);  // later on, told again
+    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Agua, muestra .")));
 }
 
 TEST_F(LectorTest, FReadsTheRowCTheColumnAndETheLinesWhatTheScreenShowsOnly) {

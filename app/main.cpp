@@ -7,6 +7,12 @@
 #include "ui/Recursos.h"
 
 int main(int argc, char* argv[]) {
+    // Accessibility on from the start, with or without a screen reader yet:
+    // Qt looks for one only as the application starts, so one started later
+    // would hear nothing until the game starts again.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     // In a Wayland session with an X server (XWayland) the windows go through
     // X, where they stand where they are placed: Wayland leaves every place to

@@ -29,15 +29,22 @@ QColor ColorDeMarco(const QColor& fondo) {
     return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-// What assistive technology reads of a cell: a static text, as any label,
-// that can take the keyboard focus.
+// What assistive technology reads of a cell: a table cell that can take the
+// keyboard focus. Screen readers speak a cell's name and then its
+// description, without a role word; a label's description they drop.
 class CeldaAccesible final : public QAccessibleWidget {
   public:
-    explicit CeldaAccesible(QWidget* celda) : QAccessibleWidget(celda, QAccessible::StaticText) {}
+    explicit CeldaAccesible(QWidget* celda) : QAccessibleWidget(celda, QAccessible::Cell) {}
     QAccessible::State state() const override {
         QAccessible::State estado = QAccessibleWidget::state();
         estado.focusable = true;
         return estado;
+    }
+    QString text(QAccessible::Text tipo) const override {
+        if (tipo == QAccessible::Description) {
+            return static_cast<const CeldaClic*>(widget())->Descripcion();
+        }
+        return QAccessibleWidget::text(tipo);
     }
 };
 

@@ -29,11 +29,19 @@ class EtiquetaClic : public QLabel {
 
 // A cell of a grid. Only the keys of the grids give it the keyboard focus
 // (neither Tab nor a click does); while it has it, it draws a focus frame
-// inside its border, and assistive technology knows it as focusable.
+// inside its border, and assistive technology knows it as a focusable table
+// cell, named by its place and described by what it shows.
 class CeldaClic final : public EtiquetaClic {
     Q_OBJECT
   public:
     explicit CeldaClic(QWidget* padre);
+
+    // What the cell shows, in words, as assistive technology reads it. Setting
+    // it raises no change event: Qt 6.4 would send the cell instead of the new
+    // text with it, which a screen reader cannot speak; the window announces
+    // the change itself.
+    const QString& Descripcion() const { return descripcion_; }
+    void PonerDescripcion(const QString& descripcion) { descripcion_ = descripcion; }
 
   protected:
     void paintEvent(QPaintEvent* evento) override;
@@ -41,6 +49,9 @@ class CeldaClic final : public EtiquetaClic {
     // neighbouring cells, is not repainted, and so neither are they.
     void focusInEvent(QFocusEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
+
+  private:
+    QString descripcion_;
 };
 
 // Swallows the double-click event of the buttons it is installed on. Without

@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "ui/Anuncio.h"
 #include "ui/Ayuda.h"
 #include "ui/Centrar.h"
 #include "ui/Clic.h"
@@ -120,7 +121,11 @@ Form1::Form1(Despacho& despacho, const FabricaDeJuego& fabrica, SinCargar) : des
     CrearControles();
     CrearGrillas();
     CrearMenus();
-    new NavegacionGrillas(*this, celdasMaquina_, celdasJugador_);
+    PrepararLector();
+    auto* navegacion = new NavegacionGrillas(*this, celdasMaquina_, celdasJugador_);
+    navegacion->AlLeer([this](Grilla grilla, int indice, const QKeyEvent& tecla) {
+        return Leer(grilla, indice, tecla);
+    });
 
     // Fixed single border: the window keeps the size of menu bar plus client area.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -182,20 +187,25 @@ void Form1::CrearControles() {
     dibujoTitulo_->setFocusPolicy(Qt::StrongFocus);
     dibujoTitulo_->setAccessibleName(QStringLiteral("Brenzor Olvenca"));
 
-    const auto etiqueta = [this](const char* nombre, const Lugar& lugar, std::uint32_t texto,
-                                 const QFont& fuente) {
-        auto* control = Etiqueta(fondo_, nombre, {}, RectTwips(lugar));
+    // A label at its place in the client area, also inside the status bar.
+    QWidget* padre = fondo_;
+    const auto etiqueta = [this, &padre](const char* nombre, const Lugar& lugar,
+                                         std::uint32_t texto, const QFont& fuente) {
+        auto* control = Etiqueta(padre, nombre, {},
+                                 RectTwips(lugar).translated(-padre->mapTo(fondo_, QPoint())));
         Colorear(control, texto, colores::kAzul);
         control->setFont(fuente);
         return control;
     };
+    padre = CrearBarraDeEstado();
     lineaEstado_ = etiqueta("lblEstado", form1::kLineaEstado, colores::kNaranjaClaro,
                             Fuente(fuentes::kComicSans, 9));
     lineaMensajes_ = etiqueta("lblMensajes", form1::kLineaMensajes, colores::kGrisClaro,
                               Fuente(fuentes::kTahoma, 9));
+    padre = fondo_;
     // A screen reader reads each line by its text, and says which line it is.
-    lineaEstado_->setAccessibleDescription(QStringLiteral("Línea de estado"));
-    lineaMensajes_->setAccessibleDescription(QStringLiteral("Línea de mensajes"));
+    BarraDeEstado::Describir(*lineaEstado_, QStringLiteral("Línea de estado"));
+    BarraDeEstado::Describir(*lineaMensajes_, QStringLiteral("Línea de mensajes"));
 
     textoClave_ = Poner(new QLineEdit(fondo_), "Text1", RectTwips(form1::kTextoClave));
     textoClave_->hide();
@@ -319,7 +329,7 @@ void Form1::CrearGrillas() {
             celda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             Colorear(celda, paletaCeldas);
             celda->setAccessibleName(NombreDeCelda(cual, i));
-            celda->setAccessibleDescription(DescripcionDeCelda({}, ColorCelda::Inicial));
+            celda->PonerDescripcion(DescripcionDeCelda({}, ColorCelda::Inicial));
             celdas[i] = celda;
         }
     };
@@ -424,19 +434,21 @@ void Form1::PonerCelda(Grilla grilla, int indice, std::string_view texto, ColorC
     EtiquetaClic* celda = (grilla == Grilla::Maquina ? celdasMaquina_ : celdasJugador_)[indice];
     celda->setText(Texto(texto));
     ColorearFondo(celda, static_cast<std::uint32_t>(color));
-    celda->setAccessibleDescription(DescripcionDeCelda(celda->text(), color));
+    AnunciarCelda(celda, DescripcionDeCelda(celda->text(), color));
 }
 
 void Form1::PonerEstado(std::string_view texto) {
-    lineaEstado_->setText(Texto(texto));
+    PonerLinea(lineaEstado_, Texto(texto));
 }
 
 void Form1::PonerMensaje(std::string_view texto) {
-    lineaMensajes_->setText(Texto(texto));
+    PonerLinea(lineaMensajes_, Texto(texto));
 }
 
 void Form1::Avisar(std::string_view texto, EstiloMensaje estilo, std::string_view titulo) {
+    anuncio_->Enviar();  // what led to the box is told before the box
     despacho_.CuadroMensaje(texto, estilo, titulo);
+    TrasCuadro();
 }
 
 void Form1::PonerOpcion(int n, bool habilitada, bool elegida) {

@@ -15,6 +15,7 @@
 
 class QAction;
 class QButtonGroup;
+class QKeyEvent;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -23,6 +24,7 @@ class QRadioButton;
 
 namespace olvenca::ui {
 
+class Anuncio;
 class Despacho;
 class EtiquetaClic;
 
@@ -74,6 +76,13 @@ class Form1 final : public QMainWindow, public Vista {
     void CrearMenus();
     void Conectar();
     void Usuario(const std::function<void()>& accion);
+    // What a screen reader finds beyond the controls (Form1Lector.cpp).
+    QWidget* CrearBarraDeEstado();
+    void PrepararLector();
+    void PonerLinea(QLabel* linea, const QString& texto);
+    void AnunciarCelda(EtiquetaClic* celda, const QString& descripcion);
+    void TrasCuadro();
+    bool Leer(Grilla grilla, int indice, const QKeyEvent& tecla);
 
     Despacho& despacho_;
     std::function<void()> abrirAcerca_;
@@ -97,6 +106,9 @@ class Form1 final : public QMainWindow, public Vista {
     std::array<EtiquetaClic*, kCeldas> celdasMaquina_{};
     std::array<EtiquetaClic*, kCeldas> celdasJugador_{};
     std::array<QLabel*, 4 * kLado> digitos_{};  // above and beside each grid
+    QWidget* barraDeEstado_ = nullptr;          // holds lblEstado and lblMensajes
+    Anuncio* anuncio_ = nullptr;
+    bool trasCuadro_ = false;  // a message box closed in this turn of the event loop
 
     QAction* mnuReiniciar_ = nullptr;
     QAction* mnuSalir_ = nullptr;

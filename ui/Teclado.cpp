@@ -91,8 +91,8 @@ bool NavegacionGrillas::eventFilter(QObject* objeto, QEvent* evento) {
     if (tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab) {
         return false;
     }
-    if (tipo == QEvent::KeyPress) {
-        Tecla(lugar, tecla);
+    if (tipo == QEvent::KeyPress && !Tecla(lugar, tecla) && lectura_ && !tecla.isAutoRepeat()) {
+        lectura_(lugar.grilla, lugar.indice, tecla);
     }
     // Every other key ends here: nothing typed in a grid reaches another control.
     return true;

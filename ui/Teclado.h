@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "engine/Tablero.h"
 #include "engine/Vista.h"
@@ -30,6 +31,11 @@ class NavegacionGrillas final : public QObject {
 
     // The current cell of that grid, 0..99; each grid keeps its own.
     int Actual(Grilla grilla) const { return actual_[Indice(grilla)]; }
+
+    // What a key that the grids do not move or act with does on a cell (held
+    // down, once); true when it meant something. Such a key goes nowhere else.
+    using Lectura = std::function<bool(Grilla grilla, int indice, const QKeyEvent& tecla)>;
+    void AlLeer(Lectura lectura) { lectura_ = std::move(lectura); }
 
   protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -56,6 +62,7 @@ class NavegacionGrillas final : public QObject {
     std::array<int, 2> actual_{0, 0};
     // The control that had the focus when F6 entered the grids.
     QPointer<QWidget> origen_;
+    Lectura lectura_;
 };
 
 }  // namespace olvenca::ui

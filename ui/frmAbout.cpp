@@ -1,5 +1,6 @@
 #include "ui/frmAbout.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -110,6 +111,22 @@ Acerca::Acerca(QWidget& dueno, Despacho& despacho, sistema::EntornoSysInfo entor
     entorno_.titulo = textos::kTituloOlvenca;
 }
 
+void Acerca::VolverAlCerrar(frmAbout& ventana) {
+    // Under X without a window manager nobody gives the game window the
+    // keyboard back when the About window closes: the focus goes back to the
+    // control that had it, as after a message box.
+    const QPointer<QWidget> foco = QApplication::focusWidget();
+    if (foco == nullptr || foco->window() != &dueno_) {
+        return;
+    }
+    QObject::connect(&ventana, &QDialog::finished, &dueno_, [this, foco] {
+        if (foco != nullptr && foco->isVisible() && !despacho_.Terminado()) {
+            dueno_.activateWindow();
+            foco->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    });
+}
+
 frmAbout* Acerca::Abierta() const {
     // A closed window is hidden at once and destroyed a moment later.
     return (abierta_ != nullptr && abierta_->isVisible()) ? abierta_.data() : nullptr;
@@ -121,6 +138,7 @@ void Acerca::Mostrar() {
         ventana = new frmAbout(
             &dueno_, [this] { despacho_.Usuario([this] { sistema::StartSysInfo(entorno_); }); });
         abierta_ = ventana;
+        VolverAlCerrar(*ventana);
         ventana->show();
     }
     ventana->raise();

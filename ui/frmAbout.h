@@ -41,6 +41,8 @@ class Acerca final {
     frmAbout* Abierta() const;
 
   private:
+    void VolverAlCerrar(frmAbout& ventana);
+
     QWidget& dueno_;
     Despacho& despacho_;
     sistema::EntornoSysInfo entorno_;

@@ -44,8 +44,9 @@ class Lector:
         self.caja = None  # (title, text) of the open box, or None
         self.cajas = []  # every box seen
         self.oyente = Atspi.EventListener.new(self._evento)
+        self.anuncios = []  # (focused name, text) of every announcement, in order
         for tipo in ("object:state-changed:focused", "object:property-change:accessible-name",
-                     "object:property-change:accessible-description"):
+                     "object:property-change:accessible-description", "object:state-changed:showing"):
             self.oyente.register(tipo)
 
     def _evento(self, e):
@@ -53,6 +54,9 @@ class Lector:
             if e.type.startswith("object:state-changed:focused"):
                 if e.detail1 == 1:
                     self._enfocado(e.source)
+            elif e.type.startswith("object:state-changed:showing"):
+                if e.detail1 == 1 and e.source.get_role() == Atspi.Role.NOTIFICATION:
+                    self.anuncios.append((self.foco[1] if self.foco else None, e.source.get_name()))
             elif e.type.startswith("object:property-change:accessible-description"):
                 self.descripciones.append((e.source.get_name(), e.source.get_description()))
             elif e.type.startswith("object:property-change:accessible-name"):
@@ -230,6 +234,7 @@ class Partida:
 
         self.pulsar_hasta_foco("F6", "Tus barcos, fila 0, columna 0")
         self.ayuda()
+        self.acerca()
         self.ubicar()
         self.pulsar_hasta_foco("F6", "Mis barcos, fila 0, columna 0")
         estados = self.celdas[("Mis", 0, 0)].get_state_set()
@@ -281,6 +286,14 @@ class Partida:
             if not texto:
                 raise Falla(f"the box {titulo!r} has no text")
         print(f"F1 from {vuelta!r}: six help boxes read, the focus back on the cell")
+
+    def acerca(self):
+        """F12 opens About with the focus on OK; Esc closes it and the focus is
+        back on the cell, with or without a window manager."""
+        vuelta = self.foco()
+        self.pulsar_hasta_foco("F12", "OK")
+        self.pulsar_hasta_foco("Escape", vuelta)
+        print(f"F12 and Esc from {vuelta!r}: the About window read, the focus back on the cell")
 
     def ubicar(self):
         # Sizes come in the order 1 to 5 when the options are not touched;
@@ -380,7 +393,7 @@ class Partida:
             self.ir_a(fila, columna)
             vuelta = self.foco()
             n_estado, n_mensajes = len(self.lector.estado), len(self.lector.mensajes)
-            n_descripciones = len(self.lector.descripciones)
+            n_anuncios = len(self.lector.anuncios)
             antes = self.descripcion("Mis", fila, columna)
             Tecla("space")
             cajas = self.cerrar_cajas(vuelta, plazo=0.5)
@@ -390,10 +403,11 @@ class Partida:
             tocado = "Le diste a mi barco" in textos
             self.mios[(fila, columna)] = tocado
             esperada = "Tocado, muestra X" if tocado else "Agua, muestra ."
-            # The focused cell itself tells that it changed, as a screen reader hears it.
-            if esperada != antes:
-                self.lector.esperar(lambda: (vuelta, esperada) in self.lector.descripciones[n_descripciones:],
-                                    f"the event that {vuelta!r} now reads {esperada!r}")
+            # The window announces the focused cell's change, as a screen reader
+            # hears it; after a box, the focus coming back to the cell tells it.
+            if esperada != antes and not cajas:
+                self.lector.esperar(lambda: any(esperada in texto for _, texto in self.lector.anuncios[n_anuncios:]),
+                                    f"the announcement that {vuelta!r} now reads {esperada!r}")
             if self.descripcion("Mis", fila, columna) != esperada:
                 raise Falla(f"{vuelta!r} reads {self.descripcion('Mis', fila, columna)!r}, not {esperada!r}")
             if "y encima lo hundiste" in textos:

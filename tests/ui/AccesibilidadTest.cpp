@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QTest>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -98,6 +99,8 @@ TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndCol
                 QStringLiteral("%1(%2)").arg(QString::fromLatin1(grilla.control)).arg(i);
             ASSERT_EQ(nodo->objeto->objectName(), control) << nombre.toStdString();
             EXPECT_EQ(nodo->descripcion, QStringLiteral("Sin disparar"));
+            // A table cell: screen readers speak its description, and no role word.
+            EXPECT_EQ(nodo->rol, QAccessible::Cell) << nombre.toStdString();
             celdas.insert(nodo->objeto);
         }
     }
@@ -173,6 +176,29 @@ TEST_F(AccessibilityTest, PicturesAreNamedAndControlsAndMenusKeepTheirVisibleTex
     // The hidden button "enter" keeps its text too, for when it shows.
     form1.PonerClave(true);
     EXPECT_THAT(Nombres(Arbol(&form1)), Contains(QStringLiteral("enter")));
+}
+
+TEST_F(AccessibilityTest, TheStatusBarShowsTheTwoLinesAndNothingElse) {
+    form1.PonerEstado("Tu turno");
+    form1.PonerMensaje("Mi tiro es: 3,7. Le erré");
+    const std::vector<Nodo> nodos = Arbol(&form1);
+    const auto barra = std::find_if(nodos.begin(), nodos.end(), [](const Nodo& nodo) {
+        return nodo.rol == QAccessible::StatusBar;
+    });
+    ASSERT_NE(barra, nodos.end());
+    QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(barra->objeto);
+    EXPECT_FALSE(interfaz->state().invisible);
+    std::vector<QString> visibles;
+    for (int i = 0; i < interfaz->childCount(); ++i) {
+        QAccessibleInterface* hijo = interfaz->child(i);
+        if (!hijo->state().invisible) {
+            visibles.push_back(hijo->text(QAccessible::Name) + QStringLiteral(" / ") +
+                               hijo->text(QAccessible::Description));
+        }
+    }
+    EXPECT_THAT(visibles, ::testing::ElementsAre(QStringLiteral("Tu turno / Línea de estado"),
+                                                 QStringLiteral("Mi tiro es: 3,7. Le erré / "
+                                                                "Línea de mensajes")));
 }
 
 TEST(Accessibility, TheSplashPictureIsNamed) {

@@ -126,8 +126,12 @@ TEST_F(Form1Test, ControlsStandAtTheirPlacesInPixels) {
         {"Line1", {32, 232, 233, 1}},        {"Line2", {24, 232, 1, 241}},
         {"Line3", {24, 472, 241, 1}},        {"Line4", {264, 232, 1, 241}},
     };
+    // Places in the client area, also of the lines inside the status bar.
+    QWidget* cliente = Buscar("cliente");
     for (const auto& caso : casos) {
-        EXPECT_EQ(Buscar(caso.nombre)->geometry(), caso.lugar) << caso.nombre;
+        QWidget* control = Buscar(caso.nombre);
+        EXPECT_EQ(QRect(control->mapTo(cliente, QPoint(0, 0)), control->size()), caso.lugar)
+            << caso.nombre;
     }
     // Neighbouring cells share their border pixel.
     EXPECT_EQ(Celda("Label1", 0)->geometry().right(), Celda("Label1", 1)->geometry().left());

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# A whole game of the real program played from the keyboard with Debian's
+# screen reader, Orca, listening: orca.py plays it as teclado.py does and then
+# checks what Orca spoke, from the "SPEECH OUTPUT" lines of its debug log.
+# Everything Orca and speech-dispatcher read or write lives in a private home
+# here: Spanish, speech to libao's null driver (no sound server, which Orca
+# would wait for), Orca's own settings. Orca runs once per user on a machine,
+# so runs of this test wait for each other, and an Orca that is not ours is
+# left alone: the test is then skipped.
+# Runs under a session bus and an X display of its own (CMake wraps it in
+# dbus-run-session and en-xvfb.sh).
+# Usage: orca.sh PROGRAM AT-SPI-BUS-LAUNCHER OPENBOX ORCA
+set -euo pipefail
+program=$1
+bus_launcher=$2
+openbox=$3
+orca=$4
+here=$(dirname "$0")
+skip=77
+
+lock="/tmp/olvenca-orca-$(id -u).lock"
+exec 9>>"$lock"
+flock -w 900 9 || { echo "orca.sh: waited 900 s for $lock" >&2; exit 1; }
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+  echo "orca.sh: another Orca runs for this user; it is not ours to stop, so this test is skipped" >&2
+  exit "$skip"
+fi
+
+base=$(mktemp -d)
+pids=()
+cleanup() {
+  local speechd_pid
+  for pid in "${pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  # speech-dispatcher, which Orca started, keeps its pid in our runtime directory.
+  speechd_pid=$(cat "$base/run/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
+  [ -z "$speechd_pid" ] || kill "$speechd_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  # Orca's whole log stays beside the test, for a look after a failure.
+  cp "$base/orca.log" orca.log 2>/dev/null || true
+  rm -rf "$base"
+}
+trap cleanup EXIT
+
+export HOME=$base/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+export XDG_RUNTIME_DIR=$base/run
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+echo default_driver=null >"$HOME/.libao"
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<'CONF'
+AudioOutputMethod "libao"
+DefaultModule espeak-ng
+DefaultLanguage "es"
+CONF
+
+# Spanish for Orca's own words, compiled here when the system lacks it.
+export LANG=es_ES.UTF-8 LANGUAGE=es
+if ! locale -a 2>/dev/null | grep -qix 'es_ES.utf-\?8'; then
+  mkdir -p "$base/locale"
+  localedef -i es_ES -f UTF-8 "$base/locale/es_ES.UTF-8"
+  export LOCPATH=$base/locale
+fi
+
+# The lock's descriptor stays with this script: nothing started here holds it.
+"$openbox" --sm-disable >/dev/null 2>&1 9>&- &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+
+# The accessibility bus and its registry, started now rather than on the first call.
+"$bus_launcher" --launch-immediately 9>&- &
+pids+=($!)
+export NO_AT_BRIDGE=0 GTK_MODULES=
+
+LC_ALL=$LANG /usr/bin/python3 "$here/orca.py" "$program" "$orca" "$base/orca.log" "$base/orca-prefs" 9>&-

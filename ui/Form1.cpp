@@ -28,9 +28,9 @@
 #include "ui/Distribucion.h"
 #include "ui/Fuentes.h"
 #include "ui/Medidas.h"
+#include "ui/NavegacionGrillas.h"
 #include "ui/Recursos.h"
 #include "ui/Sitio.h"
-#include "ui/Teclado.h"
 
 namespace olvenca::ui {
 
@@ -315,7 +315,7 @@ void Form1::CrearGrillas() {
 
     const QPalette paletaCeldas =
         Paleta(fondo_, colores::kTextoBoton, static_cast<std::uint32_t>(ColorCelda::Inicial));
-    const auto grilla = [&](std::array<EtiquetaClic*, kCeldas>& celdas, Grilla cual,
+    const auto grilla = [&](std::array<CeldaClic*, kCeldas>& celdas, Grilla cual,
                             const char* nombre, int x) {
         for (int i = 0; i < kCeldas; ++i) {
             const int fila = i / kLado;
@@ -379,9 +379,9 @@ void Form1::CrearMenus() {
 
 void Form1::Conectar() {
     for (int i = 0; i < kCeldas; ++i) {
-        connect(celdasMaquina_[i], &EtiquetaClic::clic, this,
+        connect(celdasMaquina_[i], &CeldaClic::clic, this,
                 [this, i] { Usuario([this, i] { juego_->Disparar(i); }); });
-        connect(celdasJugador_[i], &EtiquetaClic::clic, this,
+        connect(celdasJugador_[i], &CeldaClic::clic, this,
                 [this, i] { Usuario([this, i] { juego_->UbicarBarco(i); }); });
     }
     connect(tituloMaquina_, &EtiquetaClic::clic, this,
@@ -431,7 +431,7 @@ void Form1::closeEvent(QCloseEvent* evento) {
 }
 
 void Form1::PonerCelda(Grilla grilla, int indice, std::string_view texto, ColorCelda color) {
-    EtiquetaClic* celda = (grilla == Grilla::Maquina ? celdasMaquina_ : celdasJugador_)[indice];
+    CeldaClic* celda = (grilla == Grilla::Maquina ? celdasMaquina_ : celdasJugador_)[indice];
     celda->setText(Texto(texto));
     ColorearFondo(celda, static_cast<std::uint32_t>(color));
     AnunciarCelda(celda, DescripcionDeCelda(celda->text(), color));

@@ -26,6 +26,7 @@ namespace olvenca::ui {
 
 class Anuncio;
 class Despacho;
+class CeldaClic;
 class EtiquetaClic;
 
 class Form1 final : public QMainWindow, public Vista {
@@ -80,7 +81,7 @@ class Form1 final : public QMainWindow, public Vista {
     QWidget* CrearBarraDeEstado();
     void PrepararLector();
     void PonerLinea(QLabel* linea, const QString& texto);
-    void AnunciarCelda(EtiquetaClic* celda, const QString& descripcion);
+    void AnunciarCelda(CeldaClic* celda, const QString& descripcion);
     void TrasCuadro();
     bool Leer(Grilla grilla, int indice, const QKeyEvent& tecla);
 
@@ -103,8 +104,8 @@ class Form1 final : public QMainWindow, public Vista {
     std::array<QRadioButton*, kBarcosPorFlota> opcionesTamano_{};
     QLabel* dibujoBarcos_ = nullptr;
     QLabel* lineaSitio_ = nullptr;
-    std::array<EtiquetaClic*, kCeldas> celdasMaquina_{};
-    std::array<EtiquetaClic*, kCeldas> celdasJugador_{};
+    std::array<CeldaClic*, kCeldas> celdasMaquina_{};
+    std::array<CeldaClic*, kCeldas> celdasJugador_{};
     std::array<QLabel*, 4 * kLado> digitos_{};  // above and beside each grid
     QWidget* barraDeEstado_ = nullptr;          // holds lblEstado and lblMensajes
     Anuncio* anuncio_ = nullptr;

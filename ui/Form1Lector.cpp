@@ -24,10 +24,6 @@ const char* const kTeclas =
     "la celda; Espacio o Intro ubica el barco o dispara; en una grilla, F lee la fila, C la "
     "columna y E las líneas de estado y mensajes; Escape vuelve; F1 ayuda, F4 sale.";
 
-const QString& DescripcionDe(const EtiquetaClic* celda) {
-    return static_cast<const CeldaClic*>(celda)->Descripcion();
-}
-
 }  // namespace
 
 QWidget* Form1::CrearBarraDeEstado() {
@@ -66,8 +62,7 @@ void Form1::PonerLinea(QLabel* linea, const QString& texto) {
     linea->setText(texto);
 }
 
-void Form1::AnunciarCelda(EtiquetaClic* celda, const QString& descripcion) {
-    auto* propia = static_cast<CeldaClic*>(celda);
+void Form1::AnunciarCelda(CeldaClic* propia, const QString& descripcion) {
     // The cell under the cursor tells its change at once; after a message box
     // the focus coming back to it tells it. Any other cell tells it when the
     // cursor reaches it.
@@ -98,13 +93,13 @@ bool Form1::Leer(Grilla grilla, int indice, const QKeyEvent& tecla) {
     switch (tecla.key()) {
         case Qt::Key_F:
             for (int k = 0; k < kLado; ++k) {
-                linea[static_cast<std::size_t>(k)] = DescripcionDe(celdas[fila * kLado + k]);
+                linea[static_cast<std::size_t>(k)] = celdas[fila * kLado + k]->Descripcion();
             }
             texto = ResumenDeLinea(QStringLiteral("Fila %1").arg(fila), linea);
             break;
         case Qt::Key_C:
             for (int k = 0; k < kLado; ++k) {
-                linea[static_cast<std::size_t>(k)] = DescripcionDe(celdas[k * kLado + columna]);
+                linea[static_cast<std::size_t>(k)] = celdas[k * kLado + columna]->Descripcion();
             }
             texto = ResumenDeLinea(QStringLiteral("Columna %1").arg(columna), linea);
             break;

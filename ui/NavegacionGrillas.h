@@ -18,12 +18,12 @@
 
 namespace olvenca::ui {
 
-class EtiquetaClic;
+class CeldaClic;
 
 class NavegacionGrillas final : public QObject {
     Q_OBJECT
   public:
-    using Celdas = std::array<EtiquetaClic*, kCeldas>;
+    using Celdas = std::array<CeldaClic*, kCeldas>;
 
     // Sets up the keys on ventana, which holds both grids. @pre the cells
     // live as long as this object.

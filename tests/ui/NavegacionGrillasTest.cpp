@@ -1,6 +1,6 @@
 // The game played from the keyboard: F6 into the grids and back, the current
 // cell of each grid, Space and Enter as clicks, the focus frame.
-#include "ui/Teclado.h"
+#include "ui/NavegacionGrillas.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class TecladoTest : public prueba::VentanaGrabada {
+class NavegacionGrillasTest : public prueba::VentanaGrabada {
   protected:
     static QString Foco() {
         QWidget* foco = QApplication::focusWidget();
@@ -38,7 +38,7 @@ class TecladoTest : public prueba::VentanaGrabada {
     }
 };
 
-TEST_F(TecladoTest, F6GoesRightGridLeftGridAndBackShiftF6TheOtherWay) {
+TEST_F(NavegacionGrillasTest, F6GoesRightGridLeftGridAndBackShiftF6TheOtherWay) {
     const struct {
         const char* desde;
         Qt::KeyboardModifiers mods;
@@ -61,7 +61,7 @@ TEST_F(TecladoTest, F6GoesRightGridLeftGridAndBackShiftF6TheOtherWay) {
     EXPECT_THAT(juego->llamadas, IsEmpty());
 }
 
-TEST_F(TecladoTest, EscReturnsToTheControlF6CameFromAndTabLeavesIntoTheChain) {
+TEST_F(NavegacionGrillasTest, EscReturnsToTheControlF6CameFromAndTabLeavesIntoTheChain) {
     Buscar(QStringLiteral("Check2"))->setFocus();
     Pulsar(Qt::Key_F6);
     Pulsar(Qt::Key_F6);
@@ -90,7 +90,7 @@ TEST_F(TecladoTest, EscReturnsToTheControlF6CameFromAndTabLeavesIntoTheChain) {
     EXPECT_EQ(Foco(), QStringLiteral("Option1"));
 }
 
-TEST_F(TecladoTest, KeysMoveTheCurrentCellWithinTheGridWithoutWrapping) {
+TEST_F(NavegacionGrillasTest, KeysMoveTheCurrentCellWithinTheGridWithoutWrapping) {
     const struct {
         int desde;
         int tecla;
@@ -113,7 +113,7 @@ TEST_F(TecladoTest, KeysMoveTheCurrentCellWithinTheGridWithoutWrapping) {
     EXPECT_THAT(juego->llamadas, IsEmpty());
 }
 
-TEST_F(TecladoTest, EachGridKeepsItsCurrentCellAcrossFocusChangesAndGames) {
+TEST_F(NavegacionGrillasTest, EachGridKeepsItsCurrentCellAcrossFocusChangesAndGames) {
     auto* navegacion = form1.findChild<NavegacionGrillas*>();
     ASSERT_NE(navegacion, nullptr);
     Pulsar(Qt::Key_F6);  // right-hand grid
@@ -132,7 +132,7 @@ TEST_F(TecladoTest, EachGridKeepsItsCurrentCellAcrossFocusChangesAndGames) {
     EXPECT_EQ(Foco(), QStringLiteral("Label1(19)"));
 }
 
-TEST_F(TecladoTest, SpaceAndEnterAreOneClickAndAHeldKeyActsOnce) {
+TEST_F(NavegacionGrillasTest, SpaceAndEnterAreOneClickAndAHeldKeyActsOnce) {
     Celda("Label1", 37)->setFocus();
     Pulsar(Qt::Key_Space);
     Pulsar(Qt::Key_Return);
@@ -153,7 +153,7 @@ TEST_F(TecladoTest, SpaceAndEnterAreOneClickAndAHeldKeyActsOnce) {
     EXPECT_EQ(juego->llamadas.size(), 3U);
 }
 
-TEST_F(TecladoTest, AfterABoxTheFocusIsBackOnTheSameCell) {
+TEST_F(NavegacionGrillasTest, AfterABoxTheFocusIsBackOnTheSameCell) {
     juego->alLlamar = [&](const std::string& llamada) {
         if (llamada == "Disparar(37)") {
             form1.Avisar("Le diste a mi barco", EstiloMensaje::MbOk, "La maquina te habla");
@@ -169,7 +169,7 @@ TEST_F(TecladoTest, AfterABoxTheFocusIsBackOnTheSameCell) {
         << Foco().toStdString();
 }
 
-TEST_F(TecladoTest, ShortcutsWorkFromAGridAndTypedKeysNeverReachText1) {
+TEST_F(NavegacionGrillasTest, ShortcutsWorkFromAGridAndTypedKeysNeverReachText1) {
     int acercas = 0;
     form1.AlAbrirAcerca([&] { ++acercas; });
     form1.PonerClave(true);
@@ -193,7 +193,7 @@ TEST_F(TecladoTest, ShortcutsWorkFromAGridAndTypedKeysNeverReachText1) {
     EXPECT_TRUE(texto1->text().isEmpty());
 }
 
-TEST_F(TecladoTest, TheMenusOpenWithAltFromAGridAndTheFocusComesBack) {
+TEST_F(NavegacionGrillasTest, TheMenusOpenWithAltFromAGridAndTheFocusComesBack) {
     Celda("Label2", 44)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Alt, Qt::AltModifier);
     QMenuBar* barra = form1.menuBar();
@@ -209,7 +209,8 @@ TEST_F(TecladoTest, TheMenusOpenWithAltFromAGridAndTheFocusComesBack) {
 
 // The events themselves need a platform with accessibility: the game over
 // AT-SPI (tests/app/teclado.sh) hears them. Here, what it reads of the cell.
-TEST_F(TecladoTest, AssistiveTechnologyKnowsTheCellsAsFocusableAndTheCurrentOneAsFocused) {
+TEST_F(NavegacionGrillasTest,
+       AssistiveTechnologyKnowsTheCellsAsFocusableAndTheCurrentOneAsFocused) {
     Celda("Label1", 36)->setFocus();
     Pulsar(Qt::Key_Right);
     form1.PonerCelda(Grilla::Maquina, 37, "X", ColorCelda::Rojo);
@@ -234,7 +235,7 @@ double Contraste(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-TEST_F(TecladoTest, TheFocusFrameStandsOutOnEveryCellColourAndOnlyWhileFocused) {
+TEST_F(NavegacionGrillasTest, TheFocusFrameStandsOutOnEveryCellColourAndOnlyWhileFocused) {
     QWidget* celda = Celda("Label1", 44);
     // The game's colours as this desktop gives them, and white, the menu
     // colour of many desktops.
@@ -270,7 +271,7 @@ TEST_F(TecladoTest, TheFocusFrameStandsOutOnEveryCellColourAndOnlyWhileFocused) 
     EXPECT_GE(Contraste(celda->grab().toImage().pixelColor(1, 12), QColor(Qt::blue)), 3.0);
 }
 
-TEST_F(TecladoTest, MovingTheCurrentCellRepaintsOnlyTheTwoCellsInvolved) {
+TEST_F(NavegacionGrillasTest, MovingTheCurrentCellRepaintsOnlyTheTwoCellsInvolved) {
     struct Contador : QObject {
         std::set<QObject*> pintadas;
         bool eventFilter(QObject* objeto, QEvent* evento) override {

@@ -1,4 +1,4 @@
-#include "ui/Teclado.h"
+#include "ui/NavegacionGrillas.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -12,7 +12,7 @@ namespace olvenca::ui {
 NavegacionGrillas::NavegacionGrillas(QWidget& ventana, const Celdas& maquina, const Celdas& jugador)
     : QObject(&ventana), ventana_(ventana), maquina_(maquina), jugador_(jugador) {
     for (const Celdas* celdas : {&maquina_, &jugador_}) {
-        for (EtiquetaClic* celda : *celdas) {
+        for (CeldaClic* celda : *celdas) {
             celda->installEventFilter(this);
         }
     }

@@ -45,8 +45,8 @@ std::unique_ptr<ui::Form1> Main(ui::Despacho& despacho) {
         if (form1 != nullptr) {
             return;
         }
-        form1 =
-            std::make_unique<ui::Form1>(despacho, ui::FabricaDelPrograma(), ui::Form1::SinCargar{});
+        form1 = std::make_unique<ui::Form1>(despacho, ui::FabricaDelPrograma(despacho),
+                                            ui::Form1::SinCargar{});
         // The game window's hook keeps its one About window, and goes with it.
         auto acerca = std::make_shared<ui::Acerca>(*form1, despacho);
         form1->AlAbrirAcerca([acerca] { acerca->Mostrar(); });

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "app/Module1.h"
-#include "runtime/Plataforma.h"
+#include "ui/Despacho.h"
 #include "ui/Fuentes.h"
 #include "ui/Medidas.h"
 #include "ui/Recursos.h"
@@ -17,7 +17,6 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(olvenca::ui::IconoDelPrograma());
 
     olvenca::ui::Despacho despacho;
-    olvenca::InstalarServiciosDeVentanas(&despacho);
 
     int estado = 0;
     {
@@ -27,6 +26,5 @@ int main(int argc, char* argv[]) {
             estado = QApplication::exec();
         }
     }
-    olvenca::InstalarServiciosDeVentanas(nullptr);
     return estado;
 }

@@ -2,9 +2,17 @@
 // shot early and late in a game, and a whole game with scripted player moves;
 // beside the whole game, its lower bound: only the random draws and the cell
 // pushes that game makes, into a view that does nothing.
+//
+// Run as `olvenca_engine_bench --partidas=N`, it plays the whole games of
+// seeds 1..N, then their lower bounds, and nothing else: under
+// valgrind --tool=callgrind --toggle-collect='*JugarPartida*' (or
+// '*RecorrerCota*') the count divided by N is the instructions of one game (or
+// of its bound), the same region that BM_PartidaCompleta (BM_CotaPartidaCompleta) times.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "engine/Partida.h"
@@ -112,17 +120,19 @@ BENCHMARK(BM_TiroMaquinaTardio)->UseManualTime();
 
 // A whole game: the player's fleet, the computer's, then the player fires at
 // cells 0..99 in order while the computer answers, until a side wins.
+[[gnu::noinline]] void JugarPartida(Mesa& mesa) {
+    mesa.UbicarFlotaJugador();
+    mesa.partida.EsperarFlota();
+    for (int indice = 0; indice < 100 && !mesa.partida.Estado().finDelJuego; ++indice) {
+        mesa.Ronda(indice);
+    }
+}
+
 void BM_PartidaCompleta(benchmark::State& state) {
     std::uint64_t semilla = 1;
     for (auto _ : state) {
         auto mesa = std::make_unique<Mesa>(semilla++);
-        Medir(state, [&] {
-            mesa->UbicarFlotaJugador();
-            mesa->partida.EsperarFlota();
-            for (int indice = 0; indice < 100 && !mesa->partida.Estado().finDelJuego; ++indice) {
-                mesa->Ronda(indice);
-            }
-        });
+        Medir(state, [&] { JugarPartida(*mesa); });
         benchmark::DoNotOptimize(mesa->partida.Estado().finDelJuego);
     }
 }
@@ -146,7 +156,7 @@ class Contador final : public FuenteAleatoria {
 // The same window, counting the cell pushes it is given.
 class VistaQueCuenta final : public prueba::VistaNula {
   public:
-    void PonerCelda(Grilla, int, const std::string&, ColorCelda) override { ++celdas; }
+    void PonerCelda(Grilla, int, std::string_view, ColorCelda) override { ++celdas; }
     bool LeerCasilla(Casilla casilla) override { return casilla == Casilla::Horizontal; }
     long celdas = 0;
 };
@@ -179,35 +189,74 @@ Cuenta ContarPartida(std::uint64_t semilla) {
     return {contador.sorteos, vista.celdas};
 }
 
-// The lower bound of a whole game: the same seeds, and for each the same
-// number of draws from the same generator and of cell pushes (a short text
-// passed by value, as the engine pushes it) into a view that does nothing.
-void BM_CotaPartidaCompleta(benchmark::State& state) {
-    std::uint64_t semilla = 1;
+// The lower bound of a whole game: the same number of draws from the same
+// generator and of cell pushes as the game of that seed, into a view that does
+// nothing.
+[[gnu::noinline]] void RecorrerCota(const Cuenta& cuenta, FuenteAleatoria* fuente, Vista* vista) {
+    constexpr std::string_view texto = " 3";
+    double suma = 0;
+    for (long k = 0; k < cuenta.sorteos; ++k) {
+        suma += fuente->Aleatorio();
+    }
+    for (long k = 0; k < cuenta.celdas; ++k) {
+        vista->PonerCelda(Grilla::Jugador, static_cast<int>(k % kCeldas), texto, ColorCelda::Azul);
+    }
+    benchmark::DoNotOptimize(suma);
+}
+
+// The bound of the game of one seed, its counts taken beforehand.
+struct Cota {
+    Cuenta cuenta;
+    AleatorioDelSistema azar;
     VistaMuda muda;
-    Vista* vista = &muda;
-    const std::string texto = " 3";
-    for (auto _ : state) {
-        const Cuenta cuenta = ContarPartida(semilla);
-        AleatorioDelSistema azar;
-        Sembrar(azar, semilla++);
+
+    explicit Cota(std::uint64_t semilla) : cuenta(ContarPartida(semilla)) {
+        Sembrar(azar, semilla);
+    }
+    void Recorrer() {
         FuenteAleatoria* fuente = &azar;
+        Vista* vista = &muda;
         benchmark::DoNotOptimize(fuente);
         benchmark::DoNotOptimize(vista);
-        Medir(state, [&] {
-            double suma = 0;
-            for (long k = 0; k < cuenta.sorteos; ++k) {
-                suma += fuente->Aleatorio();
-            }
-            for (long k = 0; k < cuenta.celdas; ++k) {
-                vista->PonerCelda(Grilla::Jugador, static_cast<int>(k % kCeldas), texto,
-                                  ColorCelda::Azul);
-            }
-            benchmark::DoNotOptimize(suma);
-        });
+        RecorrerCota(cuenta, fuente, vista);
+    }
+};
+
+void BM_CotaPartidaCompleta(benchmark::State& state) {
+    std::uint64_t semilla = 1;
+    for (auto _ : state) {
+        auto cota = std::make_unique<Cota>(semilla++);
+        Medir(state, [&] { cota->Recorrer(); });
     }
 }
 BENCHMARK(BM_CotaPartidaCompleta)->UseManualTime();
 
+// The games of seeds 1..n, then their bounds, each set up outside the function counted.
+void CorrerSemillas(std::uint64_t n) {
+    for (std::uint64_t semilla = 1; semilla <= n; ++semilla) {
+        Mesa mesa(semilla);
+        JugarPartida(mesa);
+    }
+    for (std::uint64_t semilla = 1; semilla <= n; ++semilla) {
+        Cota cota(semilla);
+        cota.Recorrer();
+    }
+}
+
 }  // namespace
 }  // namespace olvenca
+
+int main(int argc, char** argv) {
+    constexpr const char* kPartidas = "--partidas=";
+    if (argc == 2 && std::strncmp(argv[1], kPartidas, std::strlen(kPartidas)) == 0) {
+        olvenca::CorrerSemillas(std::strtoull(argv[1] + std::strlen(kPartidas), nullptr, 10));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -9,7 +9,7 @@
 namespace olvenca::Module1 {
 
 std::unique_ptr<ui::Form1> Main(ui::Despacho& despacho) {
-    auto form1 = std::make_unique<ui::Form1>(despacho, ui::FabricaDelPrograma());
+    auto form1 = std::make_unique<ui::Form1>(despacho, ui::FabricaDelPrograma(despacho));
     auto acerca = std::make_shared<ui::Acerca>(*form1, despacho);
     form1->AlAbrirAcerca([acerca] { acerca->Mostrar(); });
     form1->show();

@@ -23,12 +23,6 @@ class BombaDeEventos {
     virtual void ProcesarEventos() = 0;
 };
 
-// The pump of the running program: the runtime's ProcesarEventos.
-class BombaDelPrograma final : public BombaDeEventos {
-  public:
-    void ProcesarEventos() override;
-};
-
 // A cell the computer fired at.
 struct Tiro {
     std::uint8_t fila = 0;
@@ -67,7 +61,7 @@ struct EstadoPartida {
     std::array<bool, 5> opcionHabilitada{true, true, true, true, true};  // option n at [n - 1]
     std::array<bool, 5> opcionElegida{true, false, false, false, false};
     std::array<bool, 2> casillaHabilitada{true, true};  // [Horizontal], [VerTamanos]
-    std::string textoEstado;
+    std::string_view textoEstado;                       // one of the status constants, or empty
     std::string textoMensajes;
     std::array<bool, 2> relojActivo{false, false};  // [Timer1], [Timer2]
 
@@ -108,14 +102,15 @@ class Partida : public OperacionesDelJuego {
 
   private:
     // Every box goes through here, so a tick that arrives while one is open can tell.
-    void Avisar(const std::string& texto, EstiloMensaje estilo, const std::string& titulo);
+    void Avisar(std::string_view texto, EstiloMensaje estilo, std::string_view titulo);
     // Makes option K the chosen one, as the user's click on it would.
     void ElegirOpcion(int k);
-    void PonerCeldaGrilla(Grilla grilla, int indice, const std::string& texto, ColorCelda color);
+    void PonerCeldaGrilla(Grilla grilla, int indice, std::string_view texto, ColorCelda color);
+    // @pre texto is one of the status constants, or empty.
     void PonerEstado(std::string_view texto);
     void PonerMensaje(std::string_view texto);
-    void PonerMensajeEscrito();
-    void EscribirTiro(std::string_view prefijo, int fila, int columna);
+    // "prefijo" then the cell as "fila,columna".
+    void PonerTiro(std::string_view prefijo, int fila, int columna);
     void PonerReloj(Reloj reloj, bool activo);
     void PonerCasilla(Casilla casilla, bool habilitada);
 
@@ -146,13 +141,6 @@ class Partida : public OperacionesDelJuego {
     bool ubicandoFlota_ = false;
     bool turnoEnCurso_ = false;
     bool avisoAbierto_ = false;
-
-    // The cells of historialTiros, for a constant-time repeat test: late in a
-    // game most draws hit a cell fired at before.
-    std::array<bool, kCeldas> disparadas_{};
-
-    // Where the built messages are written before PonerMensajeEscrito.
-    std::string borrador_;
 };
 
 }  // namespace olvenca

@@ -14,7 +14,7 @@ inline constexpr int kCeldas = 100;  // cells of a grid: index = fila * 10 + col
 class Tablero {
   public:
     // The text at (fila, columna); empty for water and for anything outside -1..10.
-    // Inline: the clear-area tests and the right grid's refresh read it in their loops.
+    // Inline: the clear-area tests read it in their loops.
     const std::string& Leer(int fila, int columna) const {
         if (!EnRango(fila, -1, kLado) || !EnRango(columna, -1, kLado)) {
             return Vacio();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "runtime/Plataforma.h"
 
@@ -41,17 +42,17 @@ class Vista {
   public:
     virtual ~Vista() = default;
 
-    virtual void PonerCelda(Grilla grilla, int indice, const std::string& texto,
+    // The texts are the caller's: read them during the call, never keep the view.
+    virtual void PonerCelda(Grilla grilla, int indice, std::string_view texto,
                             ColorCelda color) = 0;
-    virtual void PonerEstado(const std::string& texto) = 0;
-    virtual void PonerMensaje(const std::string& texto) = 0;
+    virtual void PonerEstado(std::string_view texto) = 0;
+    virtual void PonerMensaje(std::string_view texto) = 0;
     // A modal message box: blocks the caller until the user closes it. The
     // view may go on delivering timer ticks meanwhile (a plain modal box lets
     // them through): a tick that reaches the engine while one of its boxes is
     // open does nothing, and the timer's next tick after the box does its
     // step. Clicks and menu commands must not reach the engine meanwhile.
-    virtual void Avisar(const std::string& texto, EstiloMensaje estilo,
-                        const std::string& titulo) = 0;
+    virtual void Avisar(std::string_view texto, EstiloMensaje estilo, std::string_view titulo) = 0;
     // Shows option button n (1..5) enabled or not, chosen or not. It only shows:
     // it must not report a choice back.
     virtual void PonerOpcion(int n, bool habilitada, bool elegida) = 0;
@@ -64,7 +65,7 @@ class Vista {
     // Shows or hides the reveal text box and its button "enter" together.
     virtual void PonerClave(bool visible) = 0;
     virtual std::string LeerClave() = 0;
-    virtual void PonerTitulo(const std::string& texto) = 0;
+    virtual void PonerTitulo(std::string_view texto) = 0;
     // Ends the program at once; no further operation runs.
     virtual void Terminar() = 0;
 };

@@ -1,9 +1,9 @@
 // The services that need the windowing platform: event pumping, message boxes
-// and ending the program. The window layer installs an implementation; with
-// none installed each service does nothing, so the engine runs without a GUI.
+// and ending the program. The window layer implements them and hands its
+// implementation to whoever needs one.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 namespace olvenca {
 
@@ -23,17 +23,10 @@ class ServiciosDeVentanas {
     // Runs every pending window event, each handler to its end, then returns.
     virtual void ProcesarEventos() = 0;
     // A modal message box; returns when the user closes it.
-    virtual void CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
-                               const std::string& titulo) = 0;
+    virtual void CuadroMensaje(std::string_view texto, EstiloMensaje estilo,
+                               std::string_view titulo) = 0;
     // Ends the program at once: its windows close and no further handler runs.
     virtual void FinPrograma() = 0;
 };
-
-// Installs the services (nullptr uninstalls them). Not owned.
-void InstalarServiciosDeVentanas(ServiciosDeVentanas* servicios);
-
-void ProcesarEventos();
-void CuadroMensaje(const std::string& texto, EstiloMensaje estilo, const std::string& titulo);
-void FinPrograma();
 
 }  // namespace olvenca

@@ -6,8 +6,6 @@
 #include <charconv>
 #include <exception>
 
-#include "engine/Textos.h"
-
 namespace olvenca::sistema {
 
 namespace {
@@ -154,12 +152,8 @@ void StartSysInfo(const EntornoSysInfo& entorno) {
     }
     // 4. Every failure ends here.
     if (!iniciado) {
-        entorno.cuadroMensaje(kSysInfoNoDisponible, EstiloMensaje::MbOk, textos::kTituloOlvenca);
+        entorno.cuadroMensaje(kSysInfoNoDisponible, EstiloMensaje::MbOk, entorno.titulo);
     }
-}
-
-void StartSysInfo() {
-    StartSysInfo(EntornoSysInfo{});
 }
 
 }  // namespace olvenca::sistema

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "runtime/Plataforma.h"
 #include "sistema/Programas.h"
@@ -28,14 +29,16 @@ inline constexpr const char* kArchivoSysInfo = "MSINFO32.EXE";
 inline constexpr const char* kSysInfoNoDisponible =
     "System Information Is Unavailable At This Time";
 
-// Everything StartSysInfo reaches outside itself; the defaults are the
-// platform's own.
+// Everything StartSysInfo reaches outside itself. The registry, the file
+// lookup and the start are the platform's own by default; the message box and
+// the program's title, which the box carries, are the caller's.
 struct EntornoSysInfo {
     Registro* registro = &RegistroDelSistema();
     std::function<bool(const std::string& ruta)> existeArchivo = ExisteArchivoComun;
     std::function<bool(const std::string& ruta)> iniciarPrograma = IniciarPrograma;
-    std::function<void(const std::string& texto, EstiloMensaje estilo, const std::string& titulo)>
-        cuadroMensaje = olvenca::CuadroMensaje;
+    std::function<void(std::string_view texto, EstiloMensaje estilo, std::string_view titulo)>
+        cuadroMensaje;
+    std::string titulo;
     UbicacionesSysInfo ubicaciones;
 };
 
@@ -57,7 +60,7 @@ bool GetKeyValue(Registro& registro, Clave KeyRoot, const std::string& KeyName,
 // Starts the system-information tool, or shows "System Information Is
 // Unavailable At This Time" for any failure, a path that is not a full one
 // included. Never throws what it reaches.
+// @pre entorno.cuadroMensaje is set.
 void StartSysInfo(const EntornoSysInfo& entorno);
-void StartSysInfo();
 
 }  // namespace olvenca::sistema

@@ -19,6 +19,10 @@ namespace olvenca::ui {
 
 namespace {
 
+QString Texto(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
+}
+
 QMessageBox::Icon Icono(EstiloMensaje estilo) {
     switch (estilo) {
         case EstiloMensaje::MbIconError:
@@ -91,13 +95,13 @@ void Despacho::ProcesarEventos() {
     QCoreApplication::processEvents();
 }
 
-void Despacho::CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
-                             const std::string& titulo) {
+void Despacho::CuadroMensaje(std::string_view texto, EstiloMensaje estilo,
+                             std::string_view titulo) {
     if (terminado_) {
         return;
     }
-    QMessageBox cuadro(Icono(estilo), QString::fromStdString(titulo), QString::fromStdString(texto),
-                       QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox cuadro(Icono(estilo), Texto(titulo), Texto(texto), QMessageBox::Ok,
+                       QApplication::activeWindow());
     // The one button reads as on a Spanish desktop, whatever the user's locale
     // or Qt's translations would make of "OK".
     QAbstractButton* aceptar = cuadro.button(QMessageBox::Ok);

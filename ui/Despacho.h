@@ -1,13 +1,13 @@
 // The one place where the window's events meet the game's rules of delivery:
 // which events run and which are skipped, the program's message boxes, event
-// pumping and the end of the program. The program installs one as its
-// window services (InstalarServiciosDeVentanas).
+// pumping and the end of the program. The program makes one and hands it to
+// whatever needs the window services.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
 #include <functional>
-#include <string>
+#include <string_view>
 
 #include "runtime/Plataforma.h"
 
@@ -42,8 +42,8 @@ class Despacho final : public ServiciosDeVentanas {
 
     // A modal box with one OK button ("Aceptar"), modal to the whole program. Returns at
     // once when the program has ended, or when it ends while the box is open.
-    void CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
-                       const std::string& titulo) override;
+    void CuadroMensaje(std::string_view texto, EstiloMensaje estilo,
+                       std::string_view titulo) override;
 
     // Ends the program at once. Every top-level window is hidden (which also
     // ends the loop of an open box) without running any closing event, and the

@@ -65,8 +65,8 @@ void PartirTexto(QAbstractButton* boton) {
     boton->setAccessibleName(texto);
 }
 
-QString Texto(const std::string& texto) {
-    return QString::fromStdString(texto);
+QString Texto(std::string_view texto) {
+    return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
 }
 
 // What a screen reader says of a cell: the grid by its heading, then row and
@@ -393,22 +393,22 @@ void Form1::closeEvent(QCloseEvent* evento) {
     }
 }
 
-void Form1::PonerCelda(Grilla grilla, int indice, const std::string& texto, ColorCelda color) {
+void Form1::PonerCelda(Grilla grilla, int indice, std::string_view texto, ColorCelda color) {
     EtiquetaClic* celda = (grilla == Grilla::Maquina ? celdasMaquina_ : celdasJugador_)[indice];
     celda->setText(Texto(texto));
     ColorearFondo(celda, static_cast<std::uint32_t>(color));
     celda->setAccessibleDescription(DescripcionDeCelda(celda->text(), color));
 }
 
-void Form1::PonerEstado(const std::string& texto) {
+void Form1::PonerEstado(std::string_view texto) {
     lineaEstado_->setText(Texto(texto));
 }
 
-void Form1::PonerMensaje(const std::string& texto) {
+void Form1::PonerMensaje(std::string_view texto) {
     lineaMensajes_->setText(Texto(texto));
 }
 
-void Form1::Avisar(const std::string& texto, EstiloMensaje estilo, const std::string& titulo) {
+void Form1::Avisar(std::string_view texto, EstiloMensaje estilo, std::string_view titulo) {
     despacho_.CuadroMensaje(texto, estilo, titulo);
 }
 
@@ -473,7 +473,7 @@ std::string Form1::LeerClave() {
     return textoClave_->text().toStdString();
 }
 
-void Form1::PonerTitulo(const std::string& texto) {
+void Form1::PonerTitulo(std::string_view texto) {
     setWindowTitle(Texto(texto));
 }
 

@@ -45,10 +45,10 @@ class Form1 final : public QMainWindow, public Vista {
     void AlAbrirAcerca(std::function<void()> abrir) { abrirAcerca_ = std::move(abrir); }
 
     // Vista
-    void PonerCelda(Grilla grilla, int indice, const std::string& texto, ColorCelda color) override;
-    void PonerEstado(const std::string& texto) override;
-    void PonerMensaje(const std::string& texto) override;
-    void Avisar(const std::string& texto, EstiloMensaje estilo, const std::string& titulo) override;
+    void PonerCelda(Grilla grilla, int indice, std::string_view texto, ColorCelda color) override;
+    void PonerEstado(std::string_view texto) override;
+    void PonerMensaje(std::string_view texto) override;
+    void Avisar(std::string_view texto, EstiloMensaje estilo, std::string_view titulo) override;
     void PonerOpcion(int n, bool habilitada, bool elegida) override;
     void PonerCasilla(Casilla casilla, bool habilitada) override;
     bool LeerCasilla(Casilla casilla) override;
@@ -56,7 +56,7 @@ class Form1 final : public QMainWindow, public Vista {
     void PonerMenuTrucos(bool visible) override;
     void PonerClave(bool visible) override;
     std::string LeerClave() override;
-    void PonerTitulo(const std::string& texto) override;
+    void PonerTitulo(std::string_view texto) override;
     void Terminar() override;
 
   protected:

@@ -2,10 +2,10 @@
 
 namespace olvenca::ui {
 
-FabricaDeJuego FabricaDelPrograma() {
-    return [](Vista& vista) -> std::unique_ptr<OperacionesDelJuego> {
+FabricaDeJuego FabricaDelPrograma(Despacho& despacho) {
+    return [&despacho](Vista& vista) -> std::unique_ptr<OperacionesDelJuego> {
         return std::make_unique<JuegoPartida>(vista, std::make_unique<AleatorioDelSistema>(),
-                                              std::make_unique<BombaDelPrograma>());
+                                              std::make_unique<BombaDelDespacho>(despacho));
     };
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Operaciones.h"
 #include "engine/Partida.h"
 #include "engine/Vista.h"
+#include "ui/Despacho.h"
 
 namespace olvenca::ui {
 
@@ -31,7 +32,20 @@ class JuegoPartida final : private FuentesDeJuego, public Partida {
           Partida(vista, *azarPropio, *bombaPropia) {}
 };
 
-// The factory of the program: the system's random sequence and the runtime's pump.
-FabricaDeJuego FabricaDelPrograma();
+// The pump of the running program: the window's pending events, through the
+// program's Despacho.
+class BombaDelDespacho final : public BombaDeEventos {
+  public:
+    // @pre despacho outlives this object.
+    explicit BombaDelDespacho(Despacho& despacho) : despacho_(despacho) {}
+    void ProcesarEventos() override { despacho_.ProcesarEventos(); }
+
+  private:
+    Despacho& despacho_;
+};
+
+// The factory of the program: the system's random sequence and the pump of `despacho`.
+// @pre despacho outlives every game made.
+FabricaDeJuego FabricaDelPrograma(Despacho& despacho);
 
 }  // namespace olvenca::ui

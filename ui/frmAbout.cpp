@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "engine/Textos.h"
 #include "engine/Version.h"
 #include "runtime/Numeros.h"
 #include "ui/Colores.h"
@@ -101,7 +102,13 @@ frmAbout::frmAbout(QWidget* dueno, std::function<void()> sysInfo)
 }
 
 Acerca::Acerca(QWidget& dueno, Despacho& despacho, sistema::EntornoSysInfo entorno)
-    : dueno_(dueno), despacho_(despacho), entorno_(std::move(entorno)) {}
+    : dueno_(dueno), despacho_(despacho), entorno_(std::move(entorno)) {
+    entorno_.cuadroMensaje = [this](std::string_view texto, EstiloMensaje estilo,
+                                    std::string_view titulo) {
+        despacho_.CuadroMensaje(texto, estilo, titulo);
+    };
+    entorno_.titulo = textos::kTituloOlvenca;
+}
 
 frmAbout* Acerca::Abierta() const {
     // A closed window is hidden at once and destroyed a moment later.

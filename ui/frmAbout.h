@@ -30,8 +30,8 @@ class frmAbout final : public QDialog {
 class Acerca final {
   public:
     // @pre dueno and despacho outlive this object. `entorno` is where "System
-    // Info..." looks for the tool and how it starts it or says it can't; the
-    // platform's own by default.
+    // Info..." looks for the tool and how it starts it; the platform's own by
+    // default. It says it can't through `despacho`, titled with the program's title.
     Acerca(QWidget& dueno, Despacho& despacho, sistema::EntornoSysInfo entorno = {});
 
     // Opens a freshly loaded window, or brings the open one to the front.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Vista.h"
 
@@ -11,12 +12,12 @@ namespace olvenca::prueba {
 
 class VistaNula : public Vista {
   public:
-    void PonerCelda(Grilla /*grilla*/, int /*indice*/, const std::string& /*texto*/,
+    void PonerCelda(Grilla /*grilla*/, int /*indice*/, std::string_view /*texto*/,
                     ColorCelda /*color*/) override {}
-    void PonerEstado(const std::string& /*texto*/) override {}
-    void PonerMensaje(const std::string& /*texto*/) override {}
-    void Avisar(const std::string& /*texto*/, EstiloMensaje /*estilo*/,
-                const std::string& /*titulo*/) override {}
+    void PonerEstado(std::string_view /*texto*/) override {}
+    void PonerMensaje(std::string_view /*texto*/) override {}
+    void Avisar(std::string_view /*texto*/, EstiloMensaje /*estilo*/,
+                std::string_view /*titulo*/) override {}
     void PonerOpcion(int /*n*/, bool /*habilitada*/, bool /*elegida*/) override {}
     void PonerCasilla(Casilla /*casilla*/, bool /*habilitada*/) override {}
     bool LeerCasilla(Casilla /*casilla*/) override { return false; }
@@ -24,7 +25,7 @@ class VistaNula : public Vista {
     void PonerMenuTrucos(bool /*visible*/) override {}
     void PonerClave(bool /*visible*/) override {}
     std::string LeerClave() override { return {}; }
-    void PonerTitulo(const std::string& /*texto*/) override {}
+    void PonerTitulo(std::string_view /*texto*/) override {}
     void Terminar() override {}
 };
 

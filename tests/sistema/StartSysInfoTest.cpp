@@ -64,10 +64,11 @@ class StartSysInfoTest : public testing::Test {
             }
             return archivos.contains(ruta);
         };
-        entorno.cuadroMensaje = [this](const std::string& texto, EstiloMensaje estilo,
-                                       const std::string& titulo) {
-            avisos.push_back({texto, estilo, titulo});
+        entorno.cuadroMensaje = [this](std::string_view texto, EstiloMensaje estilo,
+                                       std::string_view titulo) {
+            avisos.push_back({std::string(texto), estilo, std::string(titulo)});
         };
+        entorno.titulo = "Olvenca";
         StartSysInfo(entorno);
         EXPECT_EQ(registro.ClavesAbiertas(), 0);
     }
@@ -224,24 +225,18 @@ TEST_F(StartSysInfoTest, AnErrorWhileLookingOrStartingWarns) {
 }
 
 #ifndef _WIN32
-class ServiciosGrabadores : public ServiciosDeVentanas {
-  public:
-    void ProcesarEventos() override {}
-    void CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
-                       const std::string& titulo) override {
-        avisos.push_back({texto, estilo, titulo});
-    }
-    void FinPrograma() override {}
+// With no registry on this platform, the platform's own environment always
+// ends in the box it is given.
+TEST(StartSysInfoWithoutRegistryTest, ShowsTheBoxItIsGiven) {
     std::vector<Aviso> avisos;
-};
-
-// With no registry on this platform, the button always shows the runtime's message box.
-TEST(StartSysInfoWithoutRegistryTest, ShowsTheRuntimesBox) {
-    ServiciosGrabadores servicios;
-    InstalarServiciosDeVentanas(&servicios);
-    StartSysInfo();
-    InstalarServiciosDeVentanas(nullptr);
-    EXPECT_THAT(servicios.avisos, ElementsAre(kNoDisponible));
+    EntornoSysInfo entorno;
+    entorno.cuadroMensaje = [&](std::string_view texto, EstiloMensaje estilo,
+                                std::string_view titulo) {
+        avisos.push_back({std::string(texto), estilo, std::string(titulo)});
+    };
+    entorno.titulo = "Olvenca";
+    StartSysInfo(entorno);
+    EXPECT_THAT(avisos, ElementsAre(kNoDisponible));
 }
 #endif
 

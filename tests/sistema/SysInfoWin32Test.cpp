@@ -45,8 +45,9 @@ class SysInfoWin32Test : public testing::Test {
         entorno.ubicaciones.raiz = kRaizUsuarioActual;
         entorno.ubicaciones.claveRuta = clave.Ruta("MSINFO");
         entorno.ubicaciones.claveCarpeta = clave.Ruta("Shared Tools Location");
-        entorno.cuadroMensaje = [this](const std::string& texto, EstiloMensaje,
-                                       const std::string&) { avisos.push_back(texto); };
+        entorno.cuadroMensaje = [this](std::string_view texto, EstiloMensaje, std::string_view) {
+            avisos.emplace_back(texto);
+        };
     }
     void TearDown() override {
         std::error_code error;

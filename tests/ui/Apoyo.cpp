@@ -27,7 +27,7 @@ QString TraduccionExtrana::translate(const char* /*contexto*/, const char* texto
 }
 
 VentanaGrabada::VentanaGrabada()
-    : form1(despacho, [this](Vista& vista) {
+    : EnVentana(form1), form1(despacho, [this](Vista& vista) {
           auto grabador = std::make_unique<JuegoGrabador>(vista);
           juego = grabador.get();
           return grabador;

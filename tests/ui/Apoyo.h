@@ -15,6 +15,7 @@
 
 #include "engine/Operaciones.h"
 #include "engine/Vista.h"
+#include "tests/apoyo/Ventanas.h"
 #include "ui/Despacho.h"
 #include "ui/Form1.h"
 
@@ -53,20 +54,9 @@ class JuegoGrabador final : public OperacionesDelJuego {
 
 // The fixture of the window tests: a shown Form1 on a JuegoGrabador, whose
 // record starts after Cargar. Terminar only sets bucleTerminado.
-class VentanaGrabada : public ::testing::Test {
+class VentanaGrabada : public ::testing::Test, protected EnVentana {
   protected:
     VentanaGrabada();
-
-    template <typename Control = QWidget>
-    Control* Buscar(const QString& nombre) {
-        auto* control = form1.findChild<Control*>(nombre);
-        EXPECT_NE(control, nullptr) << nombre.toStdString();
-        return control;
-    }
-    template <typename Control = QWidget>
-    Control* Buscar(const char* nombre) {
-        return Buscar<Control>(QString::fromLatin1(nombre));
-    }
 
     bool bucleTerminado = false;
     Despacho despacho{[this] { bucleTerminado = true; }};

@@ -15,11 +15,11 @@ using ::testing::ElementsAre;
 
 struct Grabador final : ServiciosDeVentanas {
     void ProcesarEventos() override {}
-    void CuadroMensaje(const std::string& texto, EstiloMensaje estilo,
-                       const std::string& titulo) override {
-        titulos.push_back(titulo);
+    void CuadroMensaje(std::string_view texto, EstiloMensaje estilo,
+                       std::string_view titulo) override {
+        titulos.emplace_back(titulo);
         estilos.push_back(static_cast<int>(estilo));
-        textos.push_back(texto);
+        textos.emplace_back(texto);
     }
     void FinPrograma() override {}
     std::vector<std::string> titulos;

@@ -104,10 +104,10 @@ TEST(Despacho, TheOneButtonReadsAceptarWhateverTheLanguageAndEveryAnswerClosesTh
 TEST(Despacho, EveryTitleOfTheGameFitsBesideTheTitleBarsIconAndButtons) {
     // Sized to its text alone, a box of a short text was 176 px wide and the
     // window manager cut its title ("Olv… ca", "La… la").
-    std::vector<std::string> titulos{textos::kTituloOlvenca,          textos::kTituloLeDiste,
-                                     textos::kTituloLaMaquinaTeHabla, textos::kTituloHasGanado,
-                                     textos::kTituloLaMaquinaDice,    textos::kTituloLoser,
-                                     textos::kTituloComputadora};
+    std::vector<std::string_view> titulos{textos::kTituloOlvenca,          textos::kTituloLeDiste,
+                                          textos::kTituloLaMaquinaTeHabla, textos::kTituloHasGanado,
+                                          textos::kTituloLaMaquinaDice,    textos::kTituloLoser,
+                                          textos::kTituloComputadora};
     for (const auto* cuadros : {&CuadrosDeAyuda(), &CuadrosDeEvolucion()}) {
         for (const CuadroFijo& cuadro : *cuadros) {
             titulos.push_back(cuadro.titulo);
@@ -126,10 +126,11 @@ TEST(Despacho, EveryTitleOfTheGameFitsBesideTheTitleBarsIconAndButtons) {
     prueba::Cerrador cerrador;
     int ancho = 0;
     cerrador.antesDeCerrar = [&](QMessageBox& cuadro) { ancho = cuadro.width(); };
-    for (const std::string& titulo : titulos) {
+    for (const std::string_view titulo : titulos) {
         ancho = 0;
         despacho.CuadroMensaje("Te dí", EstiloMensaje::MbOk, titulo);
-        const QString texto = QString::fromStdString(titulo);
+        const QString texto =
+            QString::fromUtf8(titulo.data(), static_cast<qsizetype>(titulo.size()));
         EXPECT_GE(ancho, QFontMetrics(fuente).horizontalAdvance(texto) + decoracion)
             << texto.toStdString();
     }

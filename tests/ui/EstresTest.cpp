@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "tests/apoyo/RegistroEnMemoria.h"
+#include "tests/apoyo/Ventanas.h"
 #include "ui/Colores.h"
 #include "ui/Despacho.h"
 #include "ui/Form1.h"
@@ -53,15 +54,6 @@ class AzarFijo final : public FuenteAleatoria {
   private:
     AleatorioDelSistema real_;
     std::uint64_t semilla_;
-};
-
-// The Despacho as the program installs it, for the engine's pump and boxes.
-class ServiciosInstalados {
-  public:
-    explicit ServiciosInstalados(Despacho& despacho) { InstalarServiciosDeVentanas(&despacho); }
-    ~ServiciosInstalados() { InstalarServiciosDeVentanas(nullptr); }
-    ServiciosInstalados(const ServiciosInstalados&) = delete;
-    ServiciosInstalados& operator=(const ServiciosInstalados&) = delete;
 };
 
 // Keeps the offscreen platform's complaints about what it can't do to a window
@@ -92,13 +84,13 @@ sistema::EntornoSysInfo SinSysInfo(sistema::RegistroEnMemoria& registro) {
     return entorno;
 }
 
-class WindowStress : public ::testing::Test {
+class WindowStress : public ::testing::Test, protected prueba::EnVentana {
   protected:
     WindowStress()
-        : servicios(despacho), form1(despacho, [this](Vista& vista) {
+        : EnVentana(form1), form1(despacho, [this](Vista& vista) {
               auto juego =
                   std::make_unique<JuegoPartida>(vista, std::make_unique<AzarFijo>(kSemilla),
-                                                 std::make_unique<BombaDelPrograma>());
+                                                 std::make_unique<BombaDelDespacho>(despacho));
               partida = juego.get();
               return juego;
           }) {
@@ -111,8 +103,8 @@ class WindowStress : public ::testing::Test {
             relojes.push_back(reloj);
         }
         for (int i = 0; i < kCeldas; ++i) {
-            izquierda.push_back(Buscar<QLabel>(("Label1(" + std::to_string(i) + ")").c_str()));
-            derecha.push_back(Buscar<QLabel>(("Label2(" + std::to_string(i) + ")").c_str()));
+            izquierda.push_back(Celda("Label1", i));
+            derecha.push_back(Celda("Label2", i));
         }
         for (int n = 1; n <= 5; ++n) {
             opciones.push_back(Buscar<QRadioButton>(("Option" + std::to_string(n)).c_str()));
@@ -123,13 +115,6 @@ class WindowStress : public ::testing::Test {
         form1.AlAbrirAcerca([this] { acerca.Mostrar(); });
         lblEstado = Buscar<QLabel>("lblEstado");
         lblMensajes = Buscar<QLabel>("lblMensajes");
-    }
-
-    template <typename Control>
-    Control* Buscar(const char* nombre) {
-        auto* control = form1.findChild<Control*>(QString::fromLatin1(nombre));
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
     }
 
     // One step of the random user, run by a timer of its own in whichever
@@ -154,7 +139,6 @@ class WindowStress : public ::testing::Test {
 
     SinAvisosDeTamano sinAvisos;
     Despacho despacho{[] {}};
-    ServiciosInstalados servicios;
     JuegoPartida* partida = nullptr;
     Form1 form1;
     sistema::RegistroEnMemoria registro;
@@ -214,7 +198,7 @@ std::optional<std::string> WindowStress::Revisar(bool entera) const {
              {std::tuple{&izquierda, &e.grillaMaquina, "left"},
               std::tuple{&derecha, &e.grillaJugador, "right"}}) {
             const QLabel* celda = (*celdas)[i];
-            const Celda& debida = (*copia)[i];
+            const olvenca::Celda& debida = (*copia)[i];
             if (celda->text().toStdString() != debida.texto ||
                 celda->palette().color(QPalette::Window) !=
                     ColorDePlataforma(static_cast<std::uint32_t>(debida.color))) {

@@ -29,10 +29,6 @@ using ::testing::IsEmpty;
 // A window on a game that records what it is asked for.
 class Form1Test : public prueba::VentanaGrabada {
   protected:
-    QLabel* Celda(const char* grilla, int i) {
-        const QByteArray nombre = grilla + QByteArray("(") + QByteArray::number(i) + ")";
-        return Buscar<QLabel>(nombre.constData());
-    }
     QAction* Menu(const char* nombre) { return Buscar<QAction>(nombre); }
     QRadioButton* Opcion(int n) {
         return Buscar<QRadioButton>(("Option" + std::to_string(n)).c_str());

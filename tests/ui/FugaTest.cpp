@@ -17,6 +17,7 @@
 
 #include "app/Module1.h"
 #include "engine/Textos.h"
+#include "tests/apoyo/Ventanas.h"
 #include "ui/Colores.h"
 
 namespace olvenca::ui {
@@ -51,11 +52,9 @@ class Mano {
     }
     template <typename Control = QWidget>
     Control* Buscar(const QString& nombre) const {
-        return form1_->findChild<Control*>(nombre);
+        return prueba::Buscar<Control>(*form1_, nombre);
     }
-    QLabel* Celda(const char* grilla, int i) const {
-        return Buscar<QLabel>(QStringLiteral("%1(%2)").arg(QLatin1String(grilla)).arg(i));
-    }
+    QLabel* Celda(const char* grilla, int i) const { return prueba::Celda(*form1_, grilla, i); }
 
     void Contestar() {
         auto* cuadro = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -129,7 +128,6 @@ class Mano {
 
 TEST(ProgramLifetime, StartsPlaysAGameAndQuits) {
     Despacho despacho;  // the program's own: FinPrograma ends the main loop
-    InstalarServiciosDeVentanas(&despacho);
     Mano mano;
     int estado = -1;
     {
@@ -138,7 +136,6 @@ TEST(ProgramLifetime, StartsPlaysAGameAndQuits) {
         QTimer::singleShot(120'000, [] { QCoreApplication::exit(1); });  // a hang fails
         estado = QApplication::exec();
     }
-    InstalarServiciosDeVentanas(nullptr);
     EXPECT_EQ(estado, 0);
     EXPECT_TRUE(mano.ganada);
     EXPECT_TRUE(mano.acercaAbierta);

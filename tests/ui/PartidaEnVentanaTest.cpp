@@ -17,19 +17,10 @@
 namespace olvenca::ui {
 namespace {
 
-class BombaDelDespacho final : public BombaDeEventos {
-  public:
-    explicit BombaDelDespacho(Despacho& despacho) : despacho_(despacho) {}
-    void ProcesarEventos() override { despacho_.ProcesarEventos(); }
-
-  private:
-    Despacho& despacho_;
-};
-
-class GameInTheWindow : public ::testing::Test {
+class GameInTheWindow : public ::testing::Test, protected prueba::EnVentana {
   protected:
     GameInTheWindow()
-        : form1(despacho, [this](Vista& vista) {
+        : EnVentana(form1), form1(despacho, [this](Vista& vista) {
               // Any fleet will do: the reveal shows where it stands.
               auto juego =
                   std::make_unique<JuegoPartida>(vista, std::make_unique<AleatorioDelSistema>(),
@@ -42,16 +33,6 @@ class GameInTheWindow : public ::testing::Test {
         for (const char* reloj : {"Timer1", "Timer2"}) {
             form1.findChild<QTimer*>(QString::fromLatin1(reloj))->setInterval(1);
         }
-    }
-
-    template <typename Control = QWidget>
-    Control* Buscar(const QString& nombre) {
-        auto* control = form1.findChild<Control*>(nombre);
-        EXPECT_NE(control, nullptr) << nombre.toStdString();
-        return control;
-    }
-    QLabel* Celda(const char* grilla, int i) {
-        return Buscar<QLabel>(QStringLiteral("%1(%2)").arg(QLatin1String(grilla)).arg(i));
     }
 
     Despacho despacho{[] {}};

@@ -29,9 +29,6 @@ using ::testing::IsEmpty;
 
 class TecladoTest : public prueba::VentanaGrabada {
   protected:
-    QWidget* Celda(const char* grilla, int i) {
-        return Buscar(QStringLiteral("%1(%2)").arg(QString::fromLatin1(grilla)).arg(i));
-    }
     static QString Foco() {
         QWidget* foco = QApplication::focusWidget();
         return foco == nullptr ? QStringLiteral("(nothing)") : foco->objectName();

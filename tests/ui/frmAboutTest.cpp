@@ -60,10 +60,6 @@ class frmAboutTest : public ::testing::Test {
             iniciados.push_back(ruta);
             return true;
         };
-        entorno.cuadroMensaje = [this](const std::string& texto, EstiloMensaje estilo,
-                                       const std::string& titulo) {
-            despacho.CuadroMensaje(texto, estilo, titulo);
-        };
         return entorno;
     }
 
@@ -86,9 +82,7 @@ class frmAboutTest : public ::testing::Test {
     }
     template <typename Control = QWidget>
     static Control* En(QWidget* ventana, const char* nombre) {
-        auto* control = ventana->findChild<Control*>(QString::fromLatin1(nombre));
-        EXPECT_NE(control, nullptr) << nombre;
-        return control;
+        return prueba::Buscar<Control>(*ventana, nombre);
     }
     int AboutsVivos() const { return static_cast<int>(form1.findChildren<frmAbout*>().size()); }
 
@@ -298,7 +292,6 @@ TEST_F(frmAboutTest, OnThisPlatformSystemInfoShowsTheBox) {
 #ifdef _WIN32
     GTEST_SKIP() << "Windows has a registry";
 #endif
-    InstalarServiciosDeVentanas(&despacho);
     Acerca delPrograma(form1, despacho);
     form1.AlAbrirAcerca([&] { delPrograma.Mostrar(); });
     QTest::keyClick(&form1, Qt::Key_F12);
@@ -308,7 +301,6 @@ TEST_F(frmAboutTest, OnThisPlatformSystemInfoShowsTheBox) {
     prueba::Cerrador cerrador;
     QTest::keyClick(ventana, Qt::Key_S, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !cerrador.vistos.empty(); }));
-    InstalarServiciosDeVentanas(nullptr);
     ASSERT_EQ(cerrador.vistos.size(), 1U);
     EXPECT_EQ(cerrador.vistos[0].texto,
               QStringLiteral("System Information Is Unavailable At This Time"));

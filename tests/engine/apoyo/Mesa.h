@@ -7,8 +7,8 @@
 #include "apoyo/AzarGuionado.h"
 #include "apoyo/BombaGuionada.h"
 #include "apoyo/Sorteos.h"
-#include "apoyo/VistaGrabadora.h"
 #include "engine/Partida.h"
+#include "tests/apoyo/VistaGrabadora.h"
 
 namespace olvenca::prueba {
 

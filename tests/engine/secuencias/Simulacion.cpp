@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -15,7 +14,7 @@
 #include "engine/Partida.h"
 #include "engine/Textos.h"
 #include "runtime/Numeros.h"
-#include "tests/apoyo/VistaNula.h"
+#include "tests/apoyo/VistaGrabadora.h"
 
 namespace olvenca::simulacion {
 
@@ -45,65 +44,6 @@ class AzarContado final : public FuenteAleatoria {
   private:
     std::mt19937_64 generador_;
     long sorteos_ = 0;
-};
-
-// The window as the engine's pushes leave it.
-class VentanaSimulada final : public prueba::VistaNula {
-  public:
-    std::array<Celda, kCeldas> izquierda{};
-    std::array<Celda, kCeldas> derecha{};
-    std::array<bool, 5> opcionHabilitada{true, true, true, true, true};
-    std::array<bool, 5> opcionElegida{true, false, false, false, false};
-    std::array<bool, 2> casillaHabilitada{true, true};
-    std::array<bool, 3> marcada{true, false, false};
-    std::array<bool, 2> reloj{false, false};
-    std::string estado;
-    std::string mensaje;
-    std::string clave;
-    bool menuTrucos = false;
-    bool claveVisible = false;
-    std::function<void()> alAvisar;
-
-    void PonerCelda(Grilla grilla, int indice, const std::string& texto,
-                    ColorCelda color) override {
-        if (indice < 0 || indice >= kCeldas) {
-            throw Falla("PonerCelda with index " + std::to_string(indice));
-        }
-        auto& celdas = grilla == Grilla::Maquina ? izquierda : derecha;
-        celdas[static_cast<std::size_t>(indice)] = Celda{texto, color};
-    }
-    void PonerEstado(const std::string& texto) override { estado = texto; }
-    void PonerMensaje(const std::string& texto) override { mensaje = texto; }
-    // Blocks until the box is closed; the timers may tick meanwhile.
-    void Avisar(const std::string&, EstiloMensaje, const std::string&) override {
-        if (alAvisar) {
-            alAvisar();
-        }
-    }
-    void PonerOpcion(int n, bool habilitada, bool elegida) override {
-        if (n < 1 || n > 5) {
-            throw Falla("PonerOpcion with option " + std::to_string(n));
-        }
-        const auto lugar = static_cast<std::size_t>(n - 1);
-        opcionHabilitada[lugar] = habilitada;
-        if (elegida) {
-            opcionElegida.fill(false);
-        }
-        opcionElegida[lugar] = elegida;
-    }
-    void PonerCasilla(Casilla casilla, bool habilitada) override {
-        if (casilla == Casilla::DificultadAlta) {
-            throw Falla("the difficulty check box was disabled");
-        }
-        casillaHabilitada[casilla == Casilla::Horizontal ? 0 : 1] = habilitada;
-    }
-    bool LeerCasilla(Casilla casilla) override {
-        return marcada[static_cast<std::size_t>(casilla)];
-    }
-    void PonerReloj(Reloj r, bool activo) override { reloj[r == Reloj::Timer1 ? 0 : 1] = activo; }
-    void PonerMenuTrucos(bool visible) override { menuTrucos = visible; }
-    void PonerClave(bool visible) override { claveVisible = visible; }
-    std::string LeerClave() override { return clave; }
 };
 
 enum class Evento {
@@ -327,9 +267,9 @@ void VerificarContadores(const EstadoPartida& e) {
     }
 }
 
-void VerificarCopia(const EstadoPartida& e, const VentanaSimulada& v) {
-    Exigir(e.grillaMaquina == v.izquierda, "the left grid differs from the engine's copy");
-    Exigir(e.grillaJugador == v.derecha, "the right grid differs from the engine's copy");
+void VerificarCopia(const EstadoPartida& e, const prueba::Pantalla& v) {
+    Exigir(e.grillaMaquina == v.maquina, "the left grid differs from the engine's copy");
+    Exigir(e.grillaJugador == v.jugador, "the right grid differs from the engine's copy");
     Exigir(e.opcionHabilitada == v.opcionHabilitada && e.opcionElegida == v.opcionElegida,
            "the options differ from the engine's copy");
     Exigir(e.casillaHabilitada == v.casillaHabilitada, "check boxes differ from the copy");
@@ -346,7 +286,7 @@ class Simulador final : public BombaDeEventos {
         : azar_(semilla),
           eleccion_(semilla ^ 0x9E3779B97F4A7C15ULL),
           partida_(ventana_, azar_, *this) {
-        ventana_.alAvisar = [this] { TicDetrasDeUnaCaja(); };
+        ventana_.alAvisar = [this](const std::string&) { TicDetrasDeUnaCaja(); };
     }
 
     Resultado Jugar(int partidas) {
@@ -428,27 +368,27 @@ class Simulador final : public BombaDeEventos {
                 partida_.Disparar(Entero(0, kCeldas - 1));
                 break;
             case Evento::TicTimer1:
-                if (ventana_.reloj[0]) {
+                if (ventana_.Ve().reloj[0]) {
                     partida_.EsperarFlota();
                 }
                 break;
             case Evento::TicTimer2:
-                if (ventana_.reloj[1]) {
+                if (ventana_.Ve().reloj[1]) {
                     partida_.TurnoMaquina();
                 }
                 break;
             case Evento::ElegirOpcion: {
                 const int n = Entero(1, 5);
-                if (ventana_.opcionHabilitada[static_cast<std::size_t>(n - 1)]) {
-                    ventana_.PonerOpcion(n, true, true);
+                if (ventana_.Ve().opcionHabilitada[static_cast<std::size_t>(n - 1)]) {
+                    ventana_.ElegidaPorElUsuario(n);
                     partida_.ElegirTamano(n);
                 }
                 break;
             }
             case Evento::CambiarCasilla: {
                 const auto k = static_cast<std::size_t>(Entero(0, 2));
-                if (k == 2 || ventana_.casillaHabilitada[k]) {
-                    ventana_.marcada[k] = !ventana_.marcada[k];
+                if (k == 2 || ventana_.Ve().casillaHabilitada[k]) {
+                    ventana_.casillas[k] = !ventana_.casillas[k];
                 }
                 break;
             }
@@ -459,18 +399,18 @@ class Simulador final : public BombaDeEventos {
                 partida_.MostrarMenuTrucos();
                 break;
             case Evento::MenuTrucos:
-                if (ventana_.menuTrucos) {
+                if (ventana_.Ve().menuTrucos) {
                     partida_.PedirClave();
                 }
                 break;
             case Evento::Enter:
-                if (ventana_.claveVisible) {
+                if (ventana_.Ve().clave) {
                     partida_.RevelarFlota();
                 }
                 break;
             case Evento::EscribirClave: {
-                static const std::array<std::string, 4> kClaves{textos::kClaveTrucos, "Go fish",
-                                                                " go fish", ""};
+                static const std::array<std::string, 4> kClaves{std::string(textos::kClaveTrucos),
+                                                                "Go fish", " go fish", ""};
                 ventana_.clave = kClaves[static_cast<std::size_t>(Entero(0, 3))];
                 break;
             }
@@ -483,6 +423,7 @@ class Simulador final : public BombaDeEventos {
         Aplicar(evento);
         ++paso_;
         Verificar();
+        ventana_.Olvidar();  // the checks read the screen; the record of calls would only grow
     }
 
     // Both sides keep firing until one wins.
@@ -492,12 +433,12 @@ class Simulador final : public BombaDeEventos {
             const EstadoPartida& e = partida_.Estado();
             if (e.barcosPuestos < 5) {
                 UbicarDondeQuepa();
-            } else if (ventana_.reloj[0]) {
+            } else if (ventana_.Ve().reloj[0]) {
                 Paso(Evento::TicTimer1);
             } else if (e.turno == 7) {
                 DispararSinRepetir();
             } else {
-                Exigir(ventana_.reloj[1], "nobody can move: no timer runs and turno is 0");
+                Exigir(ventana_.Ve().reloj[1], "nobody can move: no timer runs and turno is 0");
                 Paso(Evento::TicTimer2);
             }
         }
@@ -508,7 +449,7 @@ class Simulador final : public BombaDeEventos {
     void UbicarDondeQuepa() {
         const EstadoPartida& e = partida_.Estado();
         const int tamano = e.tamanoBarco;
-        const bool horizontal = ventana_.marcada[0];
+        const bool horizontal = ventana_.casillas[0];
         std::vector<int> legales;
         for (int i = 0; i < kCeldas; ++i) {
             const int f = i / kLado;
@@ -563,7 +504,7 @@ class Simulador final : public BombaDeEventos {
         VerificarFlotaMaquina(e);
         VerificarTirosMaquina(e);
         VerificarContadores(e);
-        VerificarCopia(e, ventana_);
+        VerificarCopia(e, ventana_.Ve());
     }
 
   public:
@@ -571,7 +512,7 @@ class Simulador final : public BombaDeEventos {
     Resultado& Parcial() { return resultado_; }
 
   private:
-    VentanaSimulada ventana_;
+    prueba::VistaGrabadora ventana_;
     AzarContado azar_;
     std::mt19937_64 eleccion_;
     Partida partida_;
@@ -586,7 +527,7 @@ Resultado Simular(std::uint64_t semilla, int partidas) {
     Simulador simulador(semilla);
     try {
         return simulador.Jugar(partidas);
-    } catch (const Falla& falla) {
+    } catch (const std::exception& falla) {  // a broken rule, or a push the window refuses
         Resultado resultado = simulador.Parcial();
         std::ostringstream texto;
         texto << "seed " << semilla << ", game " << resultado.partidasGanadas + 1 << ", step "

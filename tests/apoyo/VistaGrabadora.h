@@ -6,7 +6,9 @@
 #include <array>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Vista.h"
@@ -59,18 +61,19 @@ inline std::string Si(bool valor) {
 }
 
 // The text each call is logged as; tests build their expected logs with these.
-inline std::string Celda(Grilla g, int i, const std::string& texto, ColorCelda color) {
-    return "Celda(" + Nombre(g) + "," + std::to_string(i) + ",\"" + texto + "\"," + Nombre(color) +
-           ")";
+inline std::string Celda(Grilla g, int i, std::string_view texto, ColorCelda color) {
+    return "Celda(" + Nombre(g) + "," + std::to_string(i) + ",\"" + std::string(texto) + "\"," +
+           Nombre(color) + ")";
 }
-inline std::string Estado(const std::string& texto) {
-    return "Estado(\"" + texto + "\")";
+inline std::string Estado(std::string_view texto) {
+    return "Estado(\"" + std::string(texto) + "\")";
 }
-inline std::string Mensaje(const std::string& texto) {
-    return "Mensaje(\"" + texto + "\")";
+inline std::string Mensaje(std::string_view texto) {
+    return "Mensaje(\"" + std::string(texto) + "\")";
 }
-inline std::string Avisar(const std::string& texto, int estilo, const std::string& titulo) {
-    return "Avisar(\"" + texto + "\"," + std::to_string(estilo) + ",\"" + titulo + "\")";
+inline std::string Avisar(std::string_view texto, int estilo, std::string_view titulo) {
+    return "Avisar(\"" + std::string(texto) + "\"," + std::to_string(estilo) + ",\"" +
+           std::string(titulo) + "\")";
 }
 inline std::string Opcion(int n, bool habilitada, bool elegida) {
     return "Opcion(" + std::to_string(n) + "," + Si(habilitada) + "," + Si(elegida) + ")";
@@ -90,8 +93,8 @@ inline std::string MenuTrucos(bool visible) {
 inline std::string Clave(bool visible) {
     return "Clave(" + Si(visible) + ")";
 }
-inline std::string Titulo(const std::string& texto) {
-    return "Titulo(\"" + texto + "\")";
+inline std::string Titulo(std::string_view texto) {
+    return "Titulo(\"" + std::string(texto) + "\")";
 }
 inline const std::string kLeerClave = "LeerClave()";
 inline const std::string kTerminar = "Terminar()";
@@ -148,25 +151,23 @@ class VistaGrabadora final : public Vista {
     // Runs while each box is open, so a test can look at the game at that moment.
     std::function<void(const std::string& texto)> alAvisar;
 
-    void PonerCelda(Grilla grilla, int indice, const std::string& texto,
-                    ColorCelda color) override {
+    void PonerCelda(Grilla grilla, int indice, std::string_view texto, ColorCelda color) override {
         auto& celda = (grilla == Grilla::Maquina ? pantalla_.maquina : pantalla_.jugador)
                           .at(static_cast<std::size_t>(indice));
-        const olvenca::Celda nueva{texto, color};
+        const olvenca::Celda nueva{std::string(texto), color};
         Anotar(prueba::Celda(grilla, indice, texto, color), celda != nueva);
         celda = nueva;
     }
-    void PonerEstado(const std::string& texto) override {
-        Anotar(prueba::Estado(texto), Cambiar(pantalla_.estado, texto));
+    void PonerEstado(std::string_view texto) override {
+        Anotar(prueba::Estado(texto), Cambiar(pantalla_.estado, std::string(texto)));
     }
-    void PonerMensaje(const std::string& texto) override {
-        Anotar(prueba::Mensaje(texto), Cambiar(pantalla_.mensaje, texto));
+    void PonerMensaje(std::string_view texto) override {
+        Anotar(prueba::Mensaje(texto), Cambiar(pantalla_.mensaje, std::string(texto)));
     }
-    void Avisar(const std::string& texto, EstiloMensaje estilo,
-                const std::string& titulo) override {
+    void Avisar(std::string_view texto, EstiloMensaje estilo, std::string_view titulo) override {
         Anotar(prueba::Avisar(texto, static_cast<int>(estilo), titulo), true);
         if (alAvisar) {
-            alAvisar(texto);
+            alAvisar(std::string(texto));
         }
     }
     // The option buttons are one exclusive group: choosing one clears the others.
@@ -180,7 +181,11 @@ class VistaGrabadora final : public Vista {
     }
     // The user clicks option button n: the window shows the choice by itself.
     void ElegidaPorElUsuario(int n) { Elegir(n, true); }
+    // Only Horizontal and VerTamanos can be disabled.
     void PonerCasilla(Casilla casilla, bool habilitada) override {
+        if (casilla == Casilla::DificultadAlta) {
+            throw std::logic_error("the difficulty check box was disabled");
+        }
         const auto k = static_cast<std::size_t>(casilla == Casilla::Horizontal ? 0 : 1);
         Anotar(prueba::PonerCasilla(casilla, habilitada),
                Cambiar(pantalla_.casillaHabilitada.at(k), habilitada));
@@ -203,8 +208,8 @@ class VistaGrabadora final : public Vista {
         Anotar(kLeerClave, false);
         return clave;
     }
-    void PonerTitulo(const std::string& texto) override {
-        Anotar(prueba::Titulo(texto), Cambiar(pantalla_.titulo, texto));
+    void PonerTitulo(std::string_view texto) override {
+        Anotar(prueba::Titulo(texto), Cambiar(pantalla_.titulo, std::string(texto)));
     }
     void Terminar() override { Anotar(kTerminar, true); }
 

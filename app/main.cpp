@@ -8,7 +8,23 @@
 #include "ui/Recursos.h"
 
 int main(int argc, char* argv[]) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // In a Wayland session with an X server (XWayland) the windows go through
+    // X, where they stand where they are placed: Wayland leaves every place to
+    // the compositor. Wayland serves when X cannot. The user's own choice of
+    // platform stands, and the choice is not passed on to programs started.
+    const bool elegirPlataforma =
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY");
+    if (elegirPlataforma) {
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    }
+#endif
     QApplication app(argc, argv);
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (elegirPlataforma) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
+#endif
     QApplication::setApplicationName(QStringLiteral("olvenca"));
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OLVENCA_APP_ID));

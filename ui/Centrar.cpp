@@ -7,14 +7,19 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace olvenca::ui {
 
 namespace {
 
-// The top-left corner that centres a rectangle of that size on the screen.
+// The top-left corner that centres a rectangle of that size on what the
+// panels leave free of the screen. One larger than that keeps its top-left
+// corner inside, where the title bar and the menu bar stay within reach.
 QPoint Esquina(const QWidget& ventana, QSize tamano) {
-    return ventana.screen()->availableGeometry().center() - QRect(QPoint(), tamano).center();
+    const QRect libre = ventana.screen()->availableGeometry();
+    const QPoint centrada = libre.center() - QRect(QPoint(), tamano).center();
+    return {std::max(centrada.x(), libre.left()), std::max(centrada.y(), libre.top())};
 }
 
 class AlExponer final : public QObject {

@@ -1,5 +1,6 @@
 // Centring a window on its screen as the user sees it: the whole window,
-// frame and title bar included.
+// frame and title bar included, on the area the panels leave free. A window
+// larger than that area keeps its frame's top-left corner inside it.
 #pragma once
 
 class QWidget;

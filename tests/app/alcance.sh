@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The real program under openbox on the screen it is given (inside
+# en-xvfb.sh): the splash and the game window stand centred, frame and title
+# bar included, on the area the panels leave free of the screen (the window
+# manager's _NET_WORKAREA), and a window larger than that area has its frame's
+# top-left corner at the area's top-left corner, so that its title bar and
+# menu bar can be reached. With PANEL and HEIGHT a dock window reserves the
+# top HEIGHT pixels first.
+# Usage: alcance.sh PROGRAM OPENBOX [PANEL HEIGHT]
+set -euo pipefail
+program=$1
+openbox=$2
+panel=${3:-}
+panel_height=${4:-0}
+
+# Openbox's own defaults, whatever the user's configuration.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
+"$openbox" --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+workarea() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d ' ' -f 1-4; }
+for _ in $(seq 200); do
+  [ -n "$(workarea)" ] && break
+  sleep 0.05
+done
+if [ -n "$panel" ]; then
+  "$panel" "$panel_height" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    read -r _ area_y _ _ <<<"$(workarea)"
+    [ "${area_y:-0}" -eq "$panel_height" ] && break
+    sleep 0.05
+  done
+fi
+if [ -n "$panel" ]; then
+  panel_at=$(xwininfo -name panel | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}')
+  [ "$panel_at" = 0,0 ] || { echo "FAIL: the panel stands at $panel_at, not at the top" >&2; exit 1; }
+fi
+read -r area_x area_y area_w area_h <<<"$(workarea)"
+echo "free area: ${area_w}x${area_h}+${area_x}+${area_y}"
+if [ -n "$panel" ] && [ "$area_y" -ne "$panel_height" ]; then
+  echo "FAIL: openbox did not leave the panel's $panel_height pixels out of the free area" >&2
+  exit 1
+fi
+
+# "x y w h" of the frame around the viewable window of that name and client
+# size (any size when none is given), or nothing.
+frame() {
+  local id
+  id=$(xwininfo -root -tree |
+    awk -v n="\"$1\":" -v t="$2" 'index($0, n) && (t == "" || index($0, " " t "+")) {print $1; exit}')
+  [ -n "$id" ] || return 0
+  local x y w h l=0 r=0 t=0 b=0
+  read -r x y w h < <(xwininfo -id "$id" 2>/dev/null |
+    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} /Map State: IsViewable/{v=1} END{if (v) print x, y, w, h}') || return 0
+  [ -n "${h:-}" ] || return 0
+  local extents
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  [ -n "$extents" ] && read -r l r t b <<<"$extents"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
+}
+
+# On one axis: a frame from START, SIZE long, in an area from AREA_START,
+# AREA_SIZE long. A scaled window rounds its place to whole device pixels.
+axis_ok() {
+  local start=$1 size=$2 area_start=$3 area_size=$4 off
+  if [ "$size" -le "$area_size" ]; then
+    off=$((2 * start + size - 2 * area_start - area_size))
+    [ "${off#-}" -le 2 ]
+  else
+    [ "$start" -eq "$area_start" ]
+  fi
+}
+
+# Waits until the window's frame stands where it should, or reports where it stood.
+placed() {
+  local name=$1 size=$2 seconds=$3 last=""
+  local end=$((SECONDS + seconds))
+  while [ $SECONDS -lt $end ]; do
+    last=$(frame "$name" "$size")
+    if [ -n "$last" ]; then
+      read -r x y w h <<<"$last"
+      if axis_ok "$x" "$w" "$area_x" "$area_w" && axis_ok "$y" "$h" "$area_y" "$area_h"; then
+        echo "$name: frame ${w}x${h}+${x}+${y}"
+        return 0
+      fi
+    fi
+    sleep 0.02
+  done
+  echo "FAIL: $name not placed on the free area (frame x y w h: ${last:-not found})" >&2
+  return 1
+}
+
+"$program" &
+pids+=($!)
+scale=${QT_SCALE_FACTOR:-1}
+placed Olvenca "$((496 * scale))x$((287 * scale))" 10
+placed "Olvenca 1.7" "" 10
+# And it stays there.
+sleep 1
+placed "Olvenca 1.7" "" 1

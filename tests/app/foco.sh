@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The keyboard focus of the grids where the game window really is the active
+# window (under openbox, inside en-xvfb.sh), driven through XTEST: a click on
+# a cell never gives it the focus frame, and F6 held down, with the keyboard
+# repeating it, moves the focus once.
+# Usage: foco.sh PROGRAM OPENBOX
+set -euo pipefail
+# ImageMagick's convert, or the one CONVERT names.
+convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
+program=$1
+openbox=$2
+
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+shots=$(mktemp -d)
+pids=()
+trap 'xdotool keyup F6 2>/dev/null || true; kill "${pids[@]}" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME" "$shots"' EXIT
+"$openbox" --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+
+"$program" &
+pids+=($!)
+game=""
+for _ in $(seq 300); do
+  game=$(xdotool search --onlyvisible --name '^Olvenca 1\.7$' 2>/dev/null | head -n 1) || true
+  [ -n "$game" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] && break
+  sleep 0.05
+done
+if [ -z "$game" ] || [ "$(xdotool getactivewindow 2>/dev/null)" != "$game" ]; then
+  echo "FAIL: the game window did not become the active window" >&2
+  exit 1
+fi
+# Where the window stands once the window manager has framed it and the
+# program has centred it with its frame.
+sleep 0.5
+read -r X Y HEIGHT < <(xwininfo -id "$game" |
+  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
+# The client area lies below the menu bar; a cell steps 24 pixels, 25 wide.
+top=$((Y + HEIGHT - 637))
+left_grid=24
+right_grid=312
+corner() { echo "$((X + $1 + 24 * ($2 % 10))) $((top + 232 + 24 * ($2 / 10)))"; }
+
+shot() { import -window root "$shots/now.png"; }
+# Whether the cell shows the focus frame: the frame's bottom line, inside the
+# cell's border, stands apart from the cell's own colour just above it.
+framed() {
+  local x y
+  read -r x y < <(corner "$1" "$2")
+  convert "$shots/now.png" \( -clone 0 -crop "17x1+$((x + 4))+$((y + 22))" -format '%[fx:mean]\n' -write info: \) \
+    \( -clone 0 -crop "6x1+$((x + 14))+$((y + 18))" -format '%[fx:mean]\n' -write info: \) null: 2>/dev/null |
+    awk 'NR == 1 {line = $1} NR == 2 {inside = $1} END {d = line - inside; exit !(d > 0.3 || d < -0.3)}'
+}
+expect() {  # yes|no GRID-X INDEX WHAT
+  local want=$1 seen=no
+  framed "$2" "$3" && seen=yes
+  if [ "$seen" != "$want" ]; then
+    cp "$shots/now.png" "${TMPDIR:-/tmp}/olvenca-foco.png"
+    echo "FAIL: $4: focus frame $seen, expected $want (screenshot: ${TMPDIR:-/tmp}/olvenca-foco.png)" >&2
+    exit 1
+  fi
+}
+click() {
+  local x y
+  read -r x y < <(corner "$1" "$2")
+  xdotool mousemove "$((x + 12))" "$((y + 12))" click 1
+  sleep 0.5
+}
+
+# F6 shows the frame on the right-hand grid's current cell; Esc takes the
+# focus back and the frame away.
+xdotool key F6
+sleep 0.3
+shot
+expect yes $right_grid 0 "F6 into the right-hand grid"
+xdotool key Escape
+sleep 0.3
+
+# Clicks: a ship placed on the right-hand grid, a cell of the left-hand grid
+# (nothing to fire at yet).
+click $right_grid 22
+click $left_grid 55
+shot
+expect no $right_grid 22 "a click that placed a ship on cell 22"
+expect no $right_grid 0 "the right-hand grid after Esc"
+expect no $left_grid 55 "a click on cell 55 of the left-hand grid"
+[ "$(convert "$shots/now.png" -crop "21x21+$(($(corner $right_grid 22 | cut -d ' ' -f 1) + 2))+$(($(corner $right_grid 22 | cut -d ' ' -f 2) + 2))" -format '%k' info:)" -gt 1 ] || {
+  echo "FAIL: the click on cell 22 placed no ship" >&2
+  exit 1
+}
+
+# F6 held down: a slow repeat (after 400 ms, four a second) and looks at the
+# grids while it repeats; each look finds the focus where one F6 put it.
+xset r on
+xset r rate 400 4
+xdotool keydown F6
+for look in $(seq 8); do
+  sleep 0.25
+  shot
+  expect yes $right_grid 0 "F6 held, look $look"
+  expect no $left_grid 0 "F6 held, look $look"
+done
+xdotool keyup F6
+echo "a click gave no cell the focus frame; F6 held moved the focus once"

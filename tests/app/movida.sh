@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The game window is centred once (under openbox, inside en-xvfb.sh): moved
+# elsewhere, it stays where it was put while boxes and the About window open
+# over it and close again.
+# Usage: movida.sh PROGRAM OPENBOX
+set -euo pipefail
+program=$1
+openbox=$2
+
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
+"$openbox" --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  sleep 0.05
+done
+
+"$program" &
+pids+=($!)
+game=""
+for _ in $(seq 300); do
+  game=$(xdotool search --onlyvisible --name '^Olvenca 1\.7$' 2>/dev/null | head -n 1) || true
+  [ -n "$game" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] && break
+  sleep 0.05
+done
+[ -n "$game" ] || { echo "FAIL: no game window" >&2; exit 1; }
+place() { xwininfo -id "$game" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}'; }
+sleep 0.5
+centred=$(place)
+
+# As the user drags it: the window manager moves the frame.
+xdotool windowmove "$game" 20 30
+for _ in $(seq 100); do
+  [ "$(place)" != "$centred" ] && break
+  sleep 0.02
+done
+sleep 0.3
+moved=$(place)
+if [ "$moved" = "$centred" ]; then
+  echo "FAIL: the window did not move from $centred" >&2
+  exit 1
+fi
+echo "centred at $centred, moved to $moved"
+
+stays() {
+  if [ "$(place)" != "$moved" ]; then
+    echo "FAIL: $1: the window went from $moved to $(place)" >&2
+    exit 1
+  fi
+}
+# Any window of the program but the game window and the About window: a box.
+box() {
+  xdotool search --onlyvisible --pid "${pids[1]}" --name . 2>/dev/null | while read -r w; do
+    name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
+    [ "$name" = "Olvenca 1.7" ] || [ "$name" = "Acerca del autor" ] || [ -z "$name" ] || { echo "$w"; break; }
+  done
+}
+wait_for() {  # COMMAND...: until it prints something
+  for _ in $(seq 150); do
+    [ -n "$("$@")" ] && return 0
+    sleep 0.02
+  done
+  return 1
+}
+about() { xdotool search --onlyvisible --name '^Acerca del autor$' 2>/dev/null || true; }
+
+# The help's six boxes, one after the other, each closed with Enter.
+xdotool windowactivate --sync "$game" key F1
+for n in $(seq 6); do
+  wait_for box || { echo "FAIL: help box $n did not open" >&2; exit 1; }
+  sleep 0.2
+  stays "help box $n open"
+  xdotool windowactivate --sync "$(box)" key Return
+  sleep 0.3
+done
+stays "the help's boxes closed"
+
+# The About window over it, closed with Esc.
+xdotool windowactivate --sync "$game" key F12
+wait_for about || { echo "FAIL: the About window did not open" >&2; exit 1; }
+sleep 0.2
+stays "the About window open"
+xdotool windowactivate --sync "$(about | head -n 1)" key Escape
+sleep 0.5
+[ -z "$(about)" ] || { echo "FAIL: the About window did not close" >&2; exit 1; }
+stays "the About window closed"
+echo "the window stayed at $moved"

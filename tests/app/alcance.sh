@@ -6,12 +6,16 @@
 # top-left corner at the area's top-left corner, so that its title bar and
 # menu bar can be reached. With PANEL and HEIGHT a dock window reserves the
 # top HEIGHT pixels first.
-# Usage: alcance.sh PROGRAM OPENBOX [PANEL HEIGHT]
+# Usage: alcance.sh PROGRAM OPENBOX TITLE SPLASH_SIZE [PANEL HEIGHT]; TITLE is
+# the game window's, SPLASH_SIZE the splash's whole window at scale 1, WIDTHxHEIGHT.
 set -euo pipefail
 program=$1
 openbox=$2
-panel=${3:-}
-panel_height=${4:-0}
+title=$3
+splash_width=${4%x*}
+splash_height=${4#*x}
+panel=${5:-}
+panel_height=${6:-0}
 
 # Openbox's own defaults, whatever the user's configuration.
 XDG_CONFIG_HOME=$(mktemp -d)
@@ -96,8 +100,8 @@ placed() {
 "$program" &
 pids+=($!)
 scale=${QT_SCALE_FACTOR:-1}
-placed Olvenca "$((496 * scale))x$((287 * scale))" 10
-placed "Olvenca 1.7" "" 10
+placed Olvenca "$((splash_width * scale))x$((splash_height * scale))" 10
+placed "$title" "" 10
 # And it stays there.
 sleep 1
-placed "Olvenca 1.7" "" 1
+placed "$title" "" 1

@@ -8,12 +8,16 @@
 # barcos tocados" and the grids' titles) end inside them. At a fractional
 # scale a place may round to a pixel either way, and one more where two
 # roundings meet.
-# Usage: escala.sh PROGRAM [VAR=VALUE...]
+# Usage: escala.sh PROGRAM TITLE GAME_CLIENT_SIZE [VAR=VALUE...]; TITLE is the
+# game window's, GAME_CLIENT_SIZE its client area at scale 1, WIDTHxHEIGHT.
 set -euo pipefail
 # ImageMagick's convert, or the one CONVERT names.
 convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
 program=$1
-shift
+title=$2
+client_width=${3%x*}
+client_height=${3#*x}
+shift 3
 s=${QT_SCALE_FACTOR:-1}
 # px LOGICAL...: the pixels of the screen for logical pixels, rounded.
 px() { awk -v s="$s" 'BEGIN { for (i = 1; i < ARGC; i++) printf "%d%s", int(ARGV[i] * s + 0.5), (i < ARGC - 1 ? " " : "\n") }' "$@"; }
@@ -47,7 +51,7 @@ env "${settings[@]}" "$program" &
 pid=$!
 game=""
 for _ in $(seq 300); do
-  game=$(xdotool search --onlyvisible --name '^Olvenca 1\.7$' 2>/dev/null | head -n 1) || true
+  game=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null | head -n 1) || true
   [ -n "$game" ] && break
   sleep 0.05
 done
@@ -57,10 +61,10 @@ sleep 2
 read -r X Y W H < <(xwininfo -id "$game" |
   awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
 import -window root "$shots/game.png"
-off=$((W - $(px 710)))
-[ "${off#-}" -le "$tolerance" ] || fail "the window is $W pixels wide, not $(px 710)"
+off=$((W - $(px "$client_width")))
+[ "${off#-}" -le "$tolerance" ] || fail "the window is $W pixels wide, not $(px "$client_width")"
 # The client area, below the menu bar, in pixels of the screen.
-top=$((Y + H - $(px 637)))
+top=$((Y + H - $(px "$client_height")))
 
 # The places along a line of pixels where a black run (a cell's border) begins.
 # dark_runs x|y FIXED FROM LENGTH

@@ -3,12 +3,15 @@
 # window (under openbox, inside en-xvfb.sh), driven through XTEST: a click on
 # a cell never gives it the focus frame, and F6 held down, with the keyboard
 # repeating it, moves the focus once.
-# Usage: foco.sh PROGRAM OPENBOX
+# Usage: foco.sh PROGRAM OPENBOX TITLE GAME_CLIENT_SIZE; TITLE is the game
+# window's, GAME_CLIENT_SIZE its client area, WIDTHxHEIGHT.
 set -euo pipefail
 # ImageMagick's convert, or the one CONVERT names.
 convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
 program=$1
 openbox=$2
+title=$3
+client_height=${4#*x}
 
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
@@ -26,7 +29,7 @@ done
 pids+=($!)
 game=""
 for _ in $(seq 300); do
-  game=$(xdotool search --onlyvisible --name '^Olvenca 1\.7$' 2>/dev/null | head -n 1) || true
+  game=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null | head -n 1) || true
   [ -n "$game" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] && break
   sleep 0.05
 done
@@ -40,7 +43,7 @@ sleep 0.5
 read -r X Y HEIGHT < <(xwininfo -id "$game" |
   awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
 # The client area lies below the menu bar; a cell steps 24 pixels, 25 wide.
-top=$((Y + HEIGHT - 637))
+top=$((Y + HEIGHT - client_height))
 left_grid=24
 right_grid=312
 corner() { echo "$((X + $1 + 24 * ($2 % 10))) $((top + 232 + 24 * ($2 / 10)))"; }

@@ -2,10 +2,11 @@
 # The game window is centred once (under openbox, inside en-xvfb.sh): moved
 # elsewhere, it stays where it was put while boxes and the About window open
 # over it and close again.
-# Usage: movida.sh PROGRAM OPENBOX
+# Usage: movida.sh PROGRAM OPENBOX TITLE; TITLE is the game window's.
 set -euo pipefail
 program=$1
 openbox=$2
+title=$3
 
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
@@ -22,7 +23,7 @@ done
 pids+=($!)
 game=""
 for _ in $(seq 300); do
-  game=$(xdotool search --onlyvisible --name '^Olvenca 1\.7$' 2>/dev/null | head -n 1) || true
+  game=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null | head -n 1) || true
   [ -n "$game" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] && break
   sleep 0.05
 done
@@ -55,7 +56,7 @@ stays() {
 box() {
   xdotool search --onlyvisible --pid "${pids[1]}" --name . 2>/dev/null | while read -r w; do
     name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
-    [ "$name" = "Olvenca 1.7" ] || [ "$name" = "Acerca del autor" ] || [ -z "$name" ] || { echo "$w"; break; }
+    [ "$name" = "$title" ] || [ "$name" = "Acerca del autor" ] || [ -z "$name" ] || { echo "$w"; break; }
   done
 }
 wait_for() {  # COMMAND...: until it prints something

@@ -5,7 +5,8 @@ accessibility bus (the focused object's name, the cells' descriptions, the
 texts of the status and message lines and of every message box) and acts only
 with key presses sent through XTEST (xdotool). Never a pointer, never a pixel.
 
-Usage: teclado.py PROGRAM   (under X, with a session bus and the AT-SPI bus)
+Usage: teclado.py PROGRAM TITLE   (under X, with a session bus and the AT-SPI
+bus; TITLE is the game window's)
 Exits 0 when the game was played through and the program ended with status 0.
 """
 import os
@@ -19,7 +20,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-TITULO = "Olvenca 1.7"
+TITULO = sys.argv[2]  # the game window's, from the build
 PASO = 10  # s: the longest a single step may take before it counts as stuck
 
 

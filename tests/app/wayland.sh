@@ -8,12 +8,17 @@
 #             windows, driven through XTEST as under Xvfb; with
 #             QT_QPA_PLATFORM=wayland, the user's choice, they are Wayland's
 #             and driven as in native.
-# Usage: wayland.sh native|xwayland PROGRAM (SCREENSHOTS=DIR keeps the screenshot)
+# Usage: wayland.sh native|xwayland PROGRAM TITLE GAME_CLIENT_SIZE (SCREENSHOTS=DIR
+# keeps the screenshot); TITLE is the game window's, GAME_CLIENT_SIZE its client
+# area, WIDTHxHEIGHT.
 set -euo pipefail
 # ImageMagick's convert, or the one CONVERT names.
 convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
 session=$1
 program=$2
+title=$3
+client_width=${4%x*}
+client_height=${4#*x}
 # The program's windows: Wayland's own (native) or X windows (xwayland).
 mode=native
 if [ "$session" = xwayland ] && [ "${QT_QPA_PLATFORM:-}" != wayland ]; then
@@ -79,7 +84,7 @@ answer_boxes() {
 pid=$!
 read -r _ _ w h shell < <(wait_window Olvenca 15)
 echo "splash: ${w}x${h}, $shell"
-read -r gx gy gw gh shell < <(wait_window "Olvenca 1.7" 10)
+read -r gx gy gw gh shell < <(wait_window "$title" 10)
 echo "game window: ${gw}x${gh}+${gx}+${gy}, $shell"
 expected=xdg_shell
 [ "$mode" = native ] || expected=xwayland
@@ -87,12 +92,12 @@ if [ "$shell" != "$expected" ]; then
   echo "FAIL: the game window is a $shell window, not $expected" >&2
   exit 1
 fi
-if [ "$gw" -ne 710 ]; then
-  echo "FAIL: the game window is $gw pixels wide, not 710" >&2
+if [ "$gw" -ne "$client_width" ]; then
+  echo "FAIL: the game window is $gw pixels wide, not $client_width" >&2
   exit 1
 fi
 # The client area lies below the menu bar; a cell steps 24 pixels, 25 wide.
-top=$((gy + gh - 637))
+top=$((gy + gh - client_height))
 cell_centre() {  # GRID-X INDEX
   echo "$((gx + $1 + 24 * ($2 % 10) + 12)) $((top + 232 + 24 * ($2 / 10) + 12))"
 }

@@ -55,8 +55,8 @@ wait_screen() {  # WHAT SECONDS COLOUR MIN OTHER MAX
 
 "$program" &
 pids+=($!)
-# The splash is 496 x 287 pixels of the dialog's grey; the game window
-# 710 x 637 with more than half of it blue.
+# The splash is of the dialog's grey all over; more than half of the game
+# window is blue.
 wait_screen "splash" 10 "rgb(239,239,239)" 100000 "rgb(0,0,255)" 0
 wait_screen "game window" 10 "rgb(0,0,255)" 200000 "rgb(0,0,255)" 1000000
 kill -0 "${pids[1]}" 2>/dev/null || { echo "FAIL: the program ended" >&2; exit 1; }

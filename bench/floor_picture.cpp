@@ -71,7 +71,7 @@ int main(int argc, char* argv[]) {
     const QColor buttonText = desktop.color(QPalette::ButtonText);
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Olvenca 1.7"));
+    window.setWindowTitle(QStringLiteral(OLVENCA_TITULO));
     window.setWindowIcon(icon);
     window.setFont(Font(kDialog, 11));
 

@@ -12,7 +12,7 @@ disagree with what the screen shows; when an utterance repeats more than twice
 in a row; or when anything is spoken in English. Before the game, it checks that an
 Orca started after the game hears it.
 
-Usage: orca.py PROGRAM ORCA LOG PREFS   (under X with a window manager, a
+Usage: orca.py PROGRAM TITLE ORCA LOG PREFS   (under X with a window manager, a
 session bus and the AT-SPI bus; see orca.sh)
 """
 import datetime
@@ -358,7 +358,7 @@ def tarde(programa, orca, registro, preferencias):
 
 
 def main():
-    programa, orca, registro, preferencias = sys.argv[1:5]
+    programa, teclado.TITULO, orca, registro, preferencias = sys.argv[1:6]
     partida = None
     try:
         tarde(programa, orca, registro + ".tarde", preferencias)

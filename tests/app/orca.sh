@@ -9,12 +9,13 @@
 # left alone: the test is then skipped.
 # Runs under a session bus and an X display of its own (CMake wraps it in
 # dbus-run-session and en-xvfb.sh).
-# Usage: orca.sh PROGRAM AT-SPI-BUS-LAUNCHER OPENBOX ORCA
+# Usage: orca.sh PROGRAM TITLE AT-SPI-BUS-LAUNCHER OPENBOX ORCA
 set -euo pipefail
 program=$1
-bus_launcher=$2
-openbox=$3
-orca=$4
+title=$2
+bus_launcher=$3
+openbox=$4
+orca=$5
 here=$(dirname "$0")
 skip=77
 
@@ -76,4 +77,4 @@ done
 pids+=($!)
 export NO_AT_BRIDGE=0 GTK_MODULES=
 
-LC_ALL=$LANG /usr/bin/python3 "$here/orca.py" "$program" "$orca" "$base/orca.log" "$base/orca-prefs" 9>&-
+LC_ALL=$LANG /usr/bin/python3 "$here/orca.py" "$program" "$title" "$orca" "$base/orca.log" "$base/orca-prefs" 9>&-

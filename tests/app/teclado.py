@@ -20,7 +20,7 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-TITULO = sys.argv[2]  # the game window's, from the build
+TITULO = None  # the game window's, from the build: set by the caller
 PASO = 10  # s: the longest a single step may take before it counts as stuck
 
 
@@ -451,6 +451,8 @@ class Partida:
 
 
 def main():
+    global TITULO
+    TITULO = sys.argv[2]
     partida = Partida(sys.argv[1])
     try:
         partida.jugar()

@@ -164,6 +164,9 @@ for index in 0 20 40 60 80; do
   }
 done
 
+# A box of the computer's last turn that came late on a busy machine would
+# hold F4 back, as it does for a player.
+answer_boxes
 key F4
 status=0
 timeout 10 tail --pid="$pid" -f /dev/null || { echo "FAIL: still running after F4" >&2; exit 1; }

@@ -9,6 +9,27 @@
 
 namespace olvenca::ui {
 
+Repeticiones::Repeticiones() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+bool Repeticiones::Repetida(const QKeyEvent& tecla) const {
+    // Events made up in the program itself carry no time.
+    return tecla.isAutoRepeat() ||
+           (tecla.key() == soltada_ && tecla.timestamp() != 0 && tecla.timestamp() == horaSoltada_);
+}
+
+bool Repeticiones::eventFilter(QObject* /*objeto*/, QEvent* evento) {
+    if (evento->type() == QEvent::KeyRelease) {
+        const auto& tecla = static_cast<const QKeyEvent&>(*evento);
+        soltada_ = tecla.key();
+        horaSoltada_ = tecla.timestamp();
+    } else if (evento->type() == QEvent::ShortcutOverride) {
+        atajoRepetido_ = Repetida(static_cast<const QKeyEvent&>(*evento));
+    }
+    return false;
+}
+
 NavegacionGrillas::NavegacionGrillas(QWidget& ventana, const Celdas& maquina, const Celdas& jugador)
     : QObject(&ventana), ventana_(ventana), maquina_(maquina), jugador_(jugador) {
     for (const Celdas* celdas : {&maquina_, &jugador_}) {
@@ -24,8 +45,14 @@ NavegacionGrillas::NavegacionGrillas(QWidget& ventana, const Celdas& maquina, co
         atajo->setContext(Qt::WindowShortcut);
         atajo->setAutoRepeat(false);
     }
-    connect(adelante, &QShortcut::activated, this, [this] { Ciclar(true); });
-    connect(atras, &QShortcut::activated, this, [this] { Ciclar(false); });
+    for (const bool haciaAdelante : {true, false}) {
+        connect(haciaAdelante ? adelante : atras, &QShortcut::activated, this,
+                [this, haciaAdelante] {
+                    if (!repeticiones_.AtajoRepetido()) {
+                        Ciclar(haciaAdelante);
+                    }
+                });
+    }
 }
 
 bool NavegacionGrillas::Buscar(const QObject* objeto, Lugar& lugar) const {
@@ -91,7 +118,8 @@ bool NavegacionGrillas::eventFilter(QObject* objeto, QEvent* evento) {
     if (tecla.key() == Qt::Key_Tab || tecla.key() == Qt::Key_Backtab) {
         return false;
     }
-    if (tipo == QEvent::KeyPress && !Tecla(lugar, tecla) && lectura_ && !tecla.isAutoRepeat()) {
+    if (tipo == QEvent::KeyPress && !Tecla(lugar, tecla) && lectura_ &&
+        !repeticiones_.Repetida(tecla)) {
         lectura_(lugar.grilla, lugar.indice, tecla);
     }
     // Every other key ends here: nothing typed in a grid reaches another control.
@@ -134,7 +162,7 @@ bool NavegacionGrillas::Tecla(const Lugar& lugar, const QKeyEvent& tecla) {
         case Qt::Key_Enter:
             // A held key acts once, as a double click counts once. The same
             // signal as the mouse's click, so the same dispatch runs.
-            if (!tecla.isAutoRepeat()) {
+            if (!repeticiones_.Repetida(tecla)) {
                 emit De(lugar.grilla)[lugar.indice]->clic();
             }
             return true;

@@ -20,6 +20,27 @@ namespace olvenca::ui {
 
 class CeldaClic;
 
+// Whether a key press is a held key's repeat. Qt tells one by the press that
+// follows its release at once; on a busy machine that press may not have
+// arrived yet, and the repeat then comes as a new press. A repeat's release
+// and press carry the same time, which a player's two presses never do.
+class Repeticiones final : public QObject {
+  public:
+    // Watches every key of the application.
+    Repeticiones();
+    bool Repetida(const QKeyEvent& tecla) const;
+    // Whether the last key that could be a shortcut was a repeat.
+    bool AtajoRepetido() const { return atajoRepetido_; }
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+  private:
+    int soltada_ = 0;
+    quint64 horaSoltada_ = 0;
+    bool atajoRepetido_ = false;
+};
+
 class NavegacionGrillas final : public QObject {
     Q_OBJECT
   public:
@@ -63,6 +84,7 @@ class NavegacionGrillas final : public QObject {
     // The control that had the focus when F6 entered the grids.
     QPointer<QWidget> origen_;
     Lectura lectura_;
+    Repeticiones repeticiones_;
 };
 
 }  // namespace olvenca::ui

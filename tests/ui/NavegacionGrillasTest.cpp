@@ -153,6 +153,23 @@ TEST_F(NavegacionGrillasTest, SpaceAndEnterAreOneClickAndAHeldKeyActsOnce) {
     EXPECT_EQ(juego->llamadas.size(), 3U);
 }
 
+// On a busy machine Qt may take a held key's repeat, a release and a press of
+// the same time, for a new press: without the check the held key acts twice.
+TEST_F(NavegacionGrillasTest, ARepeatTakenForANewPressStillActsOnce) {
+    Celda("Label1", 37)->setFocus();
+    const auto enviar = [](QEvent::Type tipo, quint64 hora) {
+        QKeyEvent tecla(tipo, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        tecla.setTimestamp(hora);
+        QApplication::sendEvent(QApplication::focusWidget(), &tecla);
+    };
+    enviar(QEvent::KeyPress, 1000);
+    enviar(QEvent::KeyRelease, 1400);
+    enviar(QEvent::KeyPress, 1400);  // the repeat
+    enviar(QEvent::KeyRelease, 1600);
+    enviar(QEvent::KeyPress, 1650);  // a second press of the player
+    EXPECT_THAT(juego->llamadas, ElementsAre("Disparar(37)", "Disparar(37)"));
+}
+
 TEST_F(NavegacionGrillasTest, AfterABoxTheFocusIsBackOnTheSameCell) {
     juego->alLlamar = [&](const std::string& llamada) {
         if (llamada == "Disparar(37)") {

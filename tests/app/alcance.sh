@@ -17,13 +17,10 @@ splash_height=${4#*x}
 panel=${5:-}
 panel_height=${6:-0}
 
-# Openbox's own defaults, whatever the user's configuration.
-XDG_CONFIG_HOME=$(mktemp -d)
-export XDG_CONFIG_HOME
+source "$(dirname "$0")/openbox.sh"
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
-"$openbox" --sm-disable >/dev/null 2>&1 &
-pids+=($!)
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "${openbox_config:-}"' EXIT
+start_openbox "$openbox"
 workarea() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d ' ' -f 1-4; }
 for _ in $(seq 200); do
   [ -n "$(workarea)" ] && break
@@ -49,23 +46,6 @@ if [ -n "$panel" ] && [ "$area_y" -ne "$panel_height" ]; then
   exit 1
 fi
 
-# "x y w h" of the frame around the viewable window of that name and client
-# size (any size when none is given), or nothing.
-frame() {
-  local id
-  id=$(xwininfo -root -tree |
-    awk -v n="\"$1\":" -v t="$2" 'index($0, n) && (t == "" || index($0, " " t "+")) {print $1; exit}')
-  [ -n "$id" ] || return 0
-  local x y w h l=0 r=0 t=0 b=0
-  read -r x y w h < <(xwininfo -id "$id" 2>/dev/null |
-    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} /Map State: IsViewable/{v=1} END{if (v) print x, y, w, h}') || return 0
-  [ -n "${h:-}" ] || return 0
-  local extents
-  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
-  [ -n "$extents" ] && read -r l r t b <<<"$extents"
-  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))"
-}
-
 # On one axis: a frame from START, SIZE long, in an area from AREA_START,
 # AREA_SIZE long. A scaled window rounds its place to whole device pixels.
 axis_ok() {
@@ -85,7 +65,7 @@ placed() {
   while [ $SECONDS -lt $end ]; do
     last=$(frame "$name" "$size")
     if [ -n "$last" ]; then
-      read -r x y w h <<<"$last"
+      read -r x y w h _ <<<"$last"
       if axis_ok "$x" "$w" "$area_x" "$area_w" && axis_ok "$y" "$h" "$area_y" "$area_h"; then
         echo "$name: frame ${w}x${h}+${x}+${y}"
         return 0

@@ -12,35 +12,12 @@ title=$3
 splash_size=$4
 game_width=${5%x*}
 
-# Openbox's own defaults, whatever the user's configuration.
-XDG_CONFIG_HOME=$(mktemp -d)
-export XDG_CONFIG_HOME
-"$openbox" --sm-disable >/dev/null 2>&1 &
-wm=$!
-trap 'kill "$wm" ${pid:-} 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+source "$(dirname "$0")/openbox.sh"
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "${openbox_config:-}"' EXIT
+start_openbox "$openbox"
 
 read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/{w=$2} /Height:/{h=$2} END{print w, h}')
-
-# "x y w h" of the frame around the viewable window of that name and client
-# size (any size when none is given), or nothing.
-frame() {
-  local id
-  id=$(xwininfo -root -tree |
-    awk -v n="\"$1\":" -v t="$2" 'index($0, n) && (t == "" || index($0, " " t "+")) {print $1; exit}')
-  [ -n "$id" ] || return 0
-  local x y w h l=0 r=0 t=0 b=0
-  read -r x y w h < <(xwininfo -id "$id" 2>/dev/null |
-    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} /Map State: IsViewable/{v=1} END{if (v) print x, y, w, h}') || return 0
-  [ -n "${h:-}" ] || return 0
-  local extents
-  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
-  [ -n "$extents" ] && read -r l r t b <<<"$extents"
-  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) $w"
-}
 
 # Waits until the window's frame is centred (to a pixel), or reports where it stood.
 centred() {
@@ -64,7 +41,7 @@ centred() {
 }
 
 "$program" &
-pid=$!
+pids+=($!)
 centred Olvenca "$splash_size" 5
 centred "$title" "" 10
 read -r _ _ _ _ client_width <<<"$(frame "$title" "")"

@@ -13,27 +13,16 @@ openbox=$2
 title=$3
 client_height=${4#*x}
 
-XDG_CONFIG_HOME=$(mktemp -d)
-export XDG_CONFIG_HOME
+source "$(dirname "$0")/openbox.sh"
 shots=$(mktemp -d)
 pids=()
-trap 'xdotool keyup F6 2>/dev/null || true; kill "${pids[@]}" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME" "$shots"' EXIT
-"$openbox" --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+trap 'xdotool keyup F6 2>/dev/null || true; kill "${pids[@]}" 2>/dev/null || true; rm -rf "${openbox_config:-}" "$shots"' EXIT
+start_openbox "$openbox"
 
 "$program" &
 pids+=($!)
-game=""
-for _ in $(seq 300); do
-  game=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null | head -n 1) || true
-  [ -n "$game" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] && break
-  sleep 0.05
-done
-if [ -z "$game" ] || [ "$(xdotool getactivewindow 2>/dev/null)" != "$game" ]; then
+game=$(active_window "$title")
+if [ -z "$game" ]; then
   echo "FAIL: the game window did not become the active window" >&2
   exit 1
 fi

@@ -8,25 +8,14 @@ program=$1
 openbox=$2
 title=$3
 
-XDG_CONFIG_HOME=$(mktemp -d)
-export XDG_CONFIG_HOME
+source "$(dirname "$0")/openbox.sh"
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
-"$openbox" --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.05
-done
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "${openbox_config:-}"' EXIT
+start_openbox "$openbox"
 
 "$program" &
 pids+=($!)
-game=""
-for _ in $(seq 300); do
-  game=$(xdotool search --onlyvisible --name "^${title//./\\.}\$" 2>/dev/null | head -n 1) || true
-  [ -n "$game" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$game" ] && break
-  sleep 0.05
-done
+game=$(active_window "$title")
 [ -n "$game" ] || { echo "FAIL: no game window" >&2; exit 1; }
 place() { xwininfo -id "$game" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}'; }
 sleep 0.5

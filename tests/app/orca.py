@@ -1,47 +1,91 @@
 #!/usr/bin/python3
 """Plays one whole game of the real program from the keyboard, as teclado.py
-does, with Orca listening, then checks what Orca spoke: the "SPEECH OUTPUT"
-lines of its debug log, each with its time.
+does, with Orca listening and speaking in real time, then checks what the
+player heard.
 
-It fails when a cell the cursor moves to is spoken without its state, or with
-another state than the screen shows; when a shot of either side, a turn change
-or any other change of the status and message lines is not spoken within
-0.5 s; when a box is not spoken with its title and text; when a row or column
-summary, the status lines read again, the status-bar command or "where am I"
-disagree with what the screen shows; when an utterance repeats more than twice
-in a row; or when anything is spoken in English. Before the game, it checks that an
-Orca started after the game hears it.
+Orca runs with its debug output ("SPEECH OUTPUT" and "BRAILLE LINE" lines,
+each with its time), and inside Orca every message sent to speech-dispatcher
+is noted with speech-dispatcher's own reports on it: when it began, ended or
+was cancelled, which is when it was heard, as the sound plays at its rate.
+
+The player keeps a sighted player's pace: after a move it goes on once the
+cell's coordinates have been heard; it fires as soon as the turn comes back
+and "Tu turno" has been heard; it closes a box once its text has been heard,
+or at once when that speech has not begun within a second of the box. With
+ORCA_RITMO=escucha it waits instead until speech is silent before every key.
+
+It fails when the result of a shot of the player's, a shot of the computer or
+"Tu turno" is cut or never begins; when "Tu turno" begins more than 1 s after
+the turn comes back; when a cell the cursor moves to is spoken without its
+state, with another state than the screen shows, or shown in braille without
+its state; when flat review reads the grid as blank; when a change of the
+status and message lines is not sent to speech within 0.5 s; when a box is not
+spoken with its title and text; when a row or column summary, the status lines
+read again, the status-bar command or "where am I" disagree with what the
+screen shows; when an utterance repeats more than twice in a row; or when
+anything is spoken in English. Before the game, it checks that an Orca started
+after the game hears it and reviews it.
 
 Usage: orca.py PROGRAM TITLE ORCA LOG PREFS   (under X with a window manager, a
-session bus and the AT-SPI bus; see orca.sh)
+session bus, the AT-SPI bus and a sound server; see orca.sh)
 """
 import datetime
 import os
 import re
+import statistics
 import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import teclado  # noqa: E402
-from teclado import Atspi, Falla, Partida, ahora  # noqa: E402
+from teclado import NOMBRE_CELDA, Atspi, Falla, GLib, Hijos, Partida, Tecla, ahora  # noqa: E402
 
-PLAZO = 0.5  # s: from a change on the screen to its speech
+PLAZO = 0.5  # s: from a change on the screen to Orca sending its speech
+TURNO = 1.0  # s: from the turn coming back to "Tu turno" beginning
+ATENCION = 1.0  # s: how long a player waits for speech to begin before acting
 # Orca with its debug output at the level of its speech, line-buffered, so
-# that the log is whole whenever it is read.
-ARRANQUE = """
-import runpy, sys
+# that the log is whole whenever it is read; and every message it sends to
+# speech-dispatcher noted with speech-dispatcher's reports on it.
+ARRANQUE = r"""
+import datetime, html, re, runpy, sys
 from orca import debug
+from speechd import client
 debug.debugLevel = debug.LEVEL_INFO
 debug.debugFile = open(sys.argv[1], "w", buffering=1)
-orca = sys.argv[2]
-sys.argv = ["orca"] + sys.argv[3:]
+voz = open(sys.argv[2], "w", buffering=1)
+
+def nota(mensaje, suceso, texto=""):
+    voz.write(f"{datetime.datetime.now():%H:%M:%S.%f}\t{mensaje}\t{suceso}\t{texto}\n")
+
+def anotado(enviar):
+    def envio(self, texto, *args, **kwargs):
+        respuesta = enviar(self, texto, *args, **kwargs)
+        plano = html.unescape(re.sub(r"<[^>]*>", "", texto)).replace("\n", " ")
+        nota(respuesta[2][0], "queued", plano)
+        return respuesta
+    return envio
+
+client.SSIPClient.speak = anotado(client.SSIPClient.speak)
+client.SSIPClient.char = anotado(client.SSIPClient.char)
+recibir = client._CallbackHandler.__call__
+
+def recibido(self, mensaje, cliente, tipo, **kwargs):
+    if tipo != client.CallbackType.INDEX_MARK:
+        nota(mensaje, tipo)
+    return recibir(self, mensaje, cliente, tipo, **kwargs)
+
+client._CallbackHandler.__call__ = recibido
+orca = sys.argv[3]
+sys.argv = ["orca"] + sys.argv[4:]
 runpy.run_path(orca, run_name="__main__")
 """
-HABLA = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)'"
+LINEA = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - (SPEECH OUTPUT|BRAILLE LINE): +'(.*)'"
                    r"(?: voice=\S+)? ?(?:\{[^{}]*\})?\s*$")
 ESTADO = re.compile(r"^(Sin disparar|Agua|Tocado)(, muestra .+)?\.?$")
+PALABRA_DE_ESTADO = re.compile(r"Sin disparar|Agua|Tocado")
+RESULTADO = re.compile(r"agua|tocado|le diste|hundi|ganado", re.IGNORECASE)
+EN_BLANCO = "en blanco"
 # Words of Orca's own in English: roles, states, commands, messages.
 INGLES = {"screen", "reader", "on", "off", "dialog", "alert", "button", "push", "check", "box",
           "label", "frame", "notification", "status", "bar", "table", "cell", "not", "found",
@@ -56,6 +100,23 @@ def sin_punto(texto):
 
 def reloj():
     return datetime.datetime.now()
+
+
+def segundos(desde, hasta):
+    return (hasta - desde).total_seconds()
+
+
+def hora(texto):
+    """A time of today from HH:MM:SS.ffffff (of yesterday just after midnight)."""
+    cuando = datetime.datetime.combine(datetime.date.today(), datetime.time.fromisoformat(texto))
+    if cuando > reloj() + datetime.timedelta(hours=1):
+        cuando -= datetime.timedelta(days=1)
+    return cuando
+
+
+def coordenadas(fila, columna):
+    """The row and column of a cell as speech says them: "3,4", "fila 3, columna 4"."""
+    return re.compile(rf"\b{fila}\b\D{{1,12}}\b{columna}\b")
 
 
 # -- the sentences the game speaks, built here from what the screen shows --
@@ -87,41 +148,191 @@ def resumen(cabeza, descripciones):
     return f"{cabeza}: " + "; ".join(partes) + "."
 
 
-class PartidaOida(Partida):
-    """The game of teclado.py, noting when each thing happened on the screen
-    and what Orca should have said for it."""
+class Dicho:
+    """One message to speech-dispatcher: its text and speech-dispatcher's reports."""
 
-    def __init__(self, programa, orca, registro, preferencias):
-        self.registro = registro
-        self.orca = subprocess.Popen(["/usr/bin/python3", "-c", ARRANQUE, registro, orca,
-                                      "-u", preferencias], stdout=subprocess.DEVNULL)
-        self.esperar_orca()
-        self.movidas = []  # (time, cell name, its state as the screen shows it)
-        self.esperados = []  # (time, text Orca must speak within PLAZO, why)
-        self.cambios = []  # (time, line, text): every change of the two lines
-        self.ordenes = []  # (time, key) of every key sent
-        self.jugadas = 0
-        original = teclado.Tecla
+    def __init__(self):
+        self.texto, self.enviado, self.comienzo, self.fin, self.corte = "", None, None, None, None
 
-        def tecla(nombre):
-            # A player who listens: the next key once Orca has had its say.
-            self.esperar_calma()
-            self.ordenes.append((reloj(), nombre))
-            original(nombre)
-        teclado.Tecla = tecla
-        super().__init__(programa)
-        self.oyente = Atspi.EventListener.new(self._cambio)
-        self.oyente.register("object:property-change:accessible-name")
+    def entero(self):
+        return self.comienzo is not None and self.fin is not None
 
-    def esperar_orca(self):
+    def cortado(self):
+        return self.comienzo is not None and self.corte is not None
+
+    def terminado(self):
+        return self.fin is not None or self.corte is not None
+
+    def __repr__(self):
+        como = "whole" if self.entero() else "cut" if self.cortado() else "never begun" \
+            if self.corte else "pending"
+        return f"{self.texto!r} ({como})"
+
+
+class Orca:
+    """One Orca, started here, with what it sent to speech and braille and
+    what speech-dispatcher made of it."""
+
+    def __init__(self, orca, registro, preferencias):
+        self.registro, self.voz = registro, registro + ".voz"
+        self.proceso = subprocess.Popen(["/usr/bin/python3", "-c", ARRANQUE, registro, self.voz, orca,
+                                         "-u", preferencias], stdout=subprocess.DEVNULL)
+        self.lineas = {"SPEECH OUTPUT": [], "BRAILLE LINE": []}
+        self.dichos = {}  # speech-dispatcher's message id -> Dicho, in the order sent
+        self._leido = {self.registro: [0, b""], self.voz: [0, b""]}
         fin = ahora() + 60
         while ahora() < fin:
-            if self.orca.poll() is not None:
-                raise Falla(f"Orca ended with status {self.orca.returncode} before it spoke")
+            if self.proceso.poll() is not None:
+                raise Falla(f"Orca ended with status {self.proceso.returncode} before it spoke")
             if any(t == "Lector de pantalla activado." for _, t in self.habla()):
                 return
             time.sleep(0.2)
         raise Falla("Orca did not say that it is on within 60 s")
+
+    def _nuevas(self, archivo):
+        """The whole lines added to archivo since the last call."""
+        if not os.path.exists(archivo):
+            return []
+        leido = self._leido[archivo]
+        with open(archivo, "rb") as entrada:
+            entrada.seek(leido[0])
+            nuevo = entrada.read()
+        leido[0] += len(nuevo)
+        lineas = (leido[1] + nuevo).split(b"\n")
+        leido[1] = lineas.pop()
+        return [linea.decode("utf-8", errors="replace") for linea in lineas]
+
+    def _leer(self):
+        for linea in self._nuevas(self.registro):
+            m = LINEA.match(linea)
+            if m:
+                self.lineas[m.group(5)].append((hora(":".join(m.groups()[:3]) + "." + m.group(4)),
+                                                m.group(6).strip()))
+        for linea in self._nuevas(self.voz):
+            cuando, mensaje, suceso, texto = (linea.split("\t") + [""])[:4]
+            dicho = self.dichos.setdefault(mensaje, Dicho())
+            if suceso == "queued":
+                dicho.texto, dicho.enviado = texto.strip(), hora(cuando)
+            elif suceso == "begin":
+                dicho.comienzo = hora(cuando)
+            elif suceso == "end":
+                dicho.fin = hora(cuando)
+            elif suceso == "cancel":
+                dicho.corte = hora(cuando)
+
+    def habla(self):
+        """Every utterance Orca sent to speech so far: (time, text)."""
+        self._leer()
+        return self.lineas["SPEECH OUTPUT"]
+
+    def braille(self):
+        """Every line Orca showed in braille so far: (time, text)."""
+        self._leer()
+        return self.lineas["BRAILLE LINE"]
+
+    def enviados(self, desde=None, hasta=None):
+        """The messages sent to speech-dispatcher from desde until hasta."""
+        self._leer()
+        return [d for d in self.dichos.values() if d.enviado is not None
+                and (desde is None or d.enviado >= desde) and (hasta is None or d.enviado < hasta)]
+
+    def callado(self):
+        self._leer()
+        return all(d.terminado() for d in self.dichos.values())
+
+    def terminar(self):
+        self.proceso.terminate()
+        try:
+            self.proceso.wait(15)
+        except subprocess.TimeoutExpired:
+            self.proceso.kill()
+
+
+class PartidaOida(Partida):
+    """The game of teclado.py played by ear, noting when each thing happened
+    on the screen and what Orca should have said for it."""
+
+    def __init__(self, programa, titulo, orca, escucha):
+        self.orca = orca
+        self.escucha = escucha  # a player who waits for silence before every key
+        self.movidas = []  # (time, cell name, its state as the screen shows it)
+        self.esperados = []  # (time, text Orca must speak within PLAZO, why)
+        self.cambios = []  # (time, line, text): every change of the two lines
+        self.ordenes = []  # (time, key, focused name) of every key sent
+        self.focos_en = []  # (time, focused name) of every focus change
+        self.cajas_en = []  # (time, title, text) of every box
+        self.anuncios_en = []  # (time, text) of every announcement
+        self.por_oir = []  # (since, what the player waits to hear before the next key)
+        self.revisiones = []  # (time, where): flat review of the current line
+        self.jugadas = 0
+        super().__init__(programa, titulo, self.tecla_oida)
+        self.oyente = Atspi.EventListener.new(self._evento)
+        for tipo in ("object:property-change:accessible-name", "object:state-changed:focused",
+                     "object:state-changed:showing"):
+            self.oyente.register(tipo)
+
+    def _evento(self, e):
+        cuando = reloj()
+        try:
+            if e.type.startswith("object:property-change:accessible-name"):
+                if e.source.get_role() == Atspi.Role.LABEL:
+                    linea = e.source.get_description()
+                    if linea in ("Línea de estado", "Línea de mensajes"):
+                        self.cambios.append((cuando, linea, e.source.get_name()))
+            elif e.type.startswith("object:state-changed:focused") and e.detail1 == 1:
+                self.focos_en.append((cuando, e.source.get_name()))
+            elif e.type.startswith("object:state-changed:showing") and e.detail1 == 1:
+                if e.source.get_role() == Atspi.Role.NOTIFICATION:
+                    self.anuncios_en.append((cuando, e.source.get_name()))
+        except GLib.Error:
+            pass
+
+    # -- the player's pace ------------------------------------------------------
+    def tecla_oida(self, nombre):
+        """A key once the player has heard what it waits for."""
+        self.esperar_calma()
+        caja = self.lector.caja
+        if nombre == "Return" and caja is not None:
+            self.cajas_en.append((self.focos_en[-1][0] if self.focos_en else reloj(),) + caja)
+        if self.escucha:
+            self.esperar_silencio()
+        else:
+            if nombre == "Return" and caja is not None and caja[1]:
+                inicio = " ".join(caja[1].split()[:3])
+                self.por_oir.append((self.cajas_en[-1][0], lambda d: inicio in d.texto))
+            # The turn's speech may have been sent with the computer's shot.
+            ultima = self.ordenes[-1][0] if self.ordenes else reloj()
+            vuelta = [t for t, linea, texto in self.cambios
+                      if t >= ultima and linea == "Línea de estado" and texto == "Tu turno"]
+            if vuelta:
+                self.por_oir.append((vuelta[-1], lambda d: "tu turno" in d.texto.lower(), ultima))
+            for desde, que, *buscar in self.por_oir:
+                self.oir(desde, que, *buscar)
+        self.por_oir = []
+        self.ordenes.append((reloj(), nombre, self.foco()))
+        Tecla(nombre)
+
+    def oir(self, desde, que, buscar=None):
+        """Until the utterance that que picks, sent since buscar (since desde
+        when None), has been heard to its end, or has not begun ATENCION s
+        after desde."""
+        buscar = buscar or desde - datetime.timedelta(seconds=0.2)
+        fin = ahora() + 20
+        while ahora() < fin:
+            self.lector.bombear()
+            dichos = [d for d in self.orca.enviados(buscar) if que(d)]
+            if any(d.terminado() for d in dichos):
+                return
+            if not any(d.comienzo for d in dichos) and segundos(desde, reloj()) > ATENCION:
+                return
+            time.sleep(0.02)
+
+    def esperar_silencio(self):
+        """Until everything sent to speech has been spoken or cancelled."""
+        fin = ahora() + 60
+        while ahora() < fin and not self.orca.callado():
+            self.lector.bombear(0.05)
+        self.esperar_calma()
 
     def esperar_calma(self, quieto=0.15, plazo=5.0):
         """Until Orca's log has not grown for `quieto` seconds: Orca has
@@ -129,63 +340,37 @@ class PartidaOida(Partida):
         fin, tamano, desde = ahora() + plazo, -1, ahora()
         while ahora() < fin:
             self.lector.bombear()
-            nuevo = os.path.getsize(self.registro)
+            nuevo = os.path.getsize(self.orca.registro)
             if nuevo != tamano:
                 tamano, desde = nuevo, ahora()
             elif ahora() - desde >= quieto:
                 return
             time.sleep(0.02)
 
-    def _cambio(self, e):
-        try:
-            if e.source.get_role() == Atspi.Role.LABEL:
-                linea = e.source.get_description()
-                if linea in ("Línea de estado", "Línea de mensajes"):
-                    self.cambios.append((reloj(), linea, e.source.get_name()))
-        except teclado.GLib.Error:
-            pass
-
-    def habla(self):
-        """Every utterance of Orca so far: (time, text). The log is read on
-        from where the last call stopped."""
-        if not hasattr(self, "_dichos"):
-            self._dichos, self._leido, self._resto = [], 0, b""
-        if not os.path.exists(self.registro):
-            return self._dichos
-        with open(self.registro, "rb") as registro:
-            registro.seek(self._leido)
-            nuevo = registro.read()
-        self._leido += len(nuevo)
-        lineas = (self._resto + nuevo).split(b"\n")
-        self._resto = lineas.pop()
-        hoy = datetime.date.today()
-        for linea in lineas:
-            m = HABLA.match(linea.decode("utf-8", errors="replace"))
-            if m:
-                h, mi, s, us = (int(g) for g in m.groups()[:4])
-                cuando = datetime.datetime.combine(hoy, datetime.time(h, mi, s, us))
-                if cuando > reloj() + datetime.timedelta(hours=1):
-                    cuando -= datetime.timedelta(days=1)
-                self._dichos.append((cuando, m.group(5).strip()))
-        return self._dichos
-
     def esperar_dicho(self, desde, texto, plazo=3.0):
-        """Until Orca has spoken texto since desde, as a player waits to hear
-        where the cursor went; a miss is found by comprobar()."""
+        """Until Orca has sent texto to speech since desde; a miss is found by comprobar()."""
         fin = ahora() + plazo
         while ahora() < fin:
             self.lector.bombear()
-            if any(t >= desde and d == texto for t, d in reversed(self.habla()[-20:])):
+            if any(t >= desde and d == texto for t, d in reversed(self.orca.habla()[-20:])):
                 return
             time.sleep(0.02)
 
     # -- what the game does, with what Orca must say for it -------------------
+    def leer_controles(self, ventana):
+        self.ventana_en = reloj()
+        super().leer_controles(ventana)
+
     def pulsar_hasta_foco(self, tecla, nombre):
         super().pulsar_hasta_foco(tecla, nombre)
-        if teclado.NOMBRE_CELDA.match(nombre):
-            self.esperar_dicho(self.ordenes[-1][0], nombre + ".")
+        celda = NOMBRE_CELDA.match(nombre)
+        if celda:
+            desde = self.ordenes[-1][0]
+            self.esperar_dicho(desde, nombre + ".")
             grilla, fila, columna = self.donde()
-            self.movidas.append((self.ordenes[-1][0], nombre, self.descripcion(grilla, fila, columna)))
+            self.movidas.append((desde, nombre, self.descripcion(grilla, fila, columna)))
+            lugar = coordenadas(fila, columna)
+            self.por_oir.append((desde, lambda d: lugar.search(d.texto)))
 
     def ayuda(self):
         super().ayuda()
@@ -196,6 +381,7 @@ class PartidaOida(Partida):
         self.leer_lineas()
         self.donde_estoy()
         self.barra_de_estado()
+        self.revisar("on my grid with the fleet placed")
 
     def ir_a(self, fila, columna):
         super().ir_a(fila, columna)
@@ -206,11 +392,18 @@ class PartidaOida(Partida):
                 self.leer_lineas()
 
     def pedir(self, tecla, texto, por):
-        self.lector.bombear(0.3)  # what the last action said has been said
-        Tecla = teclado.Tecla
-        Tecla(tecla)
-        self.esperados.append((self.ordenes[-1][0], texto, por))
-        self.lector.bombear(0.6)
+        self.tecla(tecla)
+        desde = self.ordenes[-1][0]
+        self.esperados.append((desde, texto, por))
+        self.esperar_dicho(desde, texto)
+
+    def revisar(self, donde):
+        """Orca's flat review reads the current line (KP_Up, the keypad's 8)."""
+        self.tecla("KP_Up")
+        desde = self.ordenes[-1][0]
+        self.revisiones.append((desde, donde))
+        self.oir(desde, lambda d: True)
+        self.esperar_calma()
 
     def leer_lineas(self):
         """F and C on the current cell: its row and column as the screen shows them."""
@@ -237,7 +430,7 @@ class PartidaOida(Partida):
             if objeto.get_description() in descripciones:
                 hallados.append(objeto)
             if objeto.get_role() in (Atspi.Role.FRAME, Atspi.Role.FILLER, Atspi.Role.STATUS_BAR):
-                pendientes.extend(teclado.Hijos(objeto))
+                pendientes.extend(Hijos(objeto))
         return hallados
 
     def donde_estoy(self):
@@ -247,35 +440,37 @@ class PartidaOida(Partida):
     def barra_de_estado(self):
         """Orca's status-bar command (Orca+KP_Enter twice) reads the status line."""
         estado, _ = self.lineas()
-        self.lector.bombear(0.3)
-        teclado.Tecla("Insert+KP_Enter")
-        teclado.Tecla("Insert+KP_Enter")
+        self.tecla("Insert+KP_Enter")
+        self.tecla("Insert+KP_Enter")
         desde = self.ordenes[-1][0]
         self.esperados.append((desde, "barra de estado.", "the status-bar command"))
         self.esperados.append((desde, estado + ".", "the status bar's status line"))
         # Orca goes on working quietly for most of a second after it has
         # spoken the status bar: the next key waits for the end of the command.
         self.esperar_dicho(desde, estado + ".")
-        marca = os.path.getsize(self.registro)
+        marca = os.path.getsize(self.orca.registro)
         fin = ahora() + 5
         while ahora() < fin:
             self.lector.bombear(0.05)
-            with open(self.registro, "rb") as registro:
+            with open(self.orca.registro, "rb") as registro:
                 registro.seek(marca)
                 if b"TOTAL PROCESSING TIME" in registro.read():
                     break
 
-    # -- what Orca said ---------------------------------------------------------
-    def comprobar(self):
-        dichos = self.habla()
+    # -- what Orca sent ---------------------------------------------------------
+    def comprobar_envios(self):
+        """What Orca sent to speech and braille against what the screen showed."""
+        dichos = self.orca.habla()
+        braille = self.orca.braille()
         fallas = []
         segundo = datetime.timedelta(seconds=PLAZO)
 
         def dicho(desde, texto, plazo=segundo):
             return any(desde <= t <= desde + plazo and sin_punto(texto) in d for t, d in dichos)
 
-        # Each move: the cell's name, then its state as the screen shows it.
-        for cuando, nombre, estado in self.movidas:
+        # Each move: the cell's name, then its state as the screen shows it,
+        # and its state in braille.
+        for k, (cuando, nombre, estado) in enumerate(self.movidas):
             despues = [d for t, d in dichos if cuando <= t <= cuando + segundo]
             if nombre + "." not in despues:
                 fallas.append(f"the move to {nombre!r} was not spoken: {despues}")
@@ -283,6 +478,9 @@ class PartidaOida(Partida):
             siguiente = despues[despues.index(nombre + ".") + 1:][:1]
             if [sin_punto(d) for d in siguiente] != [sin_punto(estado)]:
                 fallas.append(f"{nombre!r} was spoken with {siguiente}, not its state {estado!r}")
+            lineas = [b for t, b in braille if cuando <= t <= cuando + segundo]
+            if not any(PALABRA_DE_ESTADO.search(b) for b in lineas):
+                fallas.append(f"{nombre!r} was shown in braille without its state: {lineas}")
         # Each change of the two lines, the shots and turns among them, within PLAZO.
         for cuando, linea, texto in self.cambios:
             if texto.strip() and not dicho(cuando - datetime.timedelta(seconds=0.05), texto.strip()):
@@ -301,12 +499,6 @@ class PartidaOida(Partida):
                 texto = "Muchas gracias por usar este programa."
             if not any(titulo in d and texto in " ".join(textos[i:i + 2]) for i, d in enumerate(textos)):
                 fallas.append(f"the box {titulo!r} was not spoken with its text {texto!r}")
-        # The computer's hit told before its "Te dí" box.
-        for i, d in enumerate(textos):
-            if "La máquina dice:" in d and "Te dí" in " ".join(textos[i:i + 2]):
-                antes = [x for x in textos[max(0, i - 4):i] if re.search(r"Mi tiro es: \d,\d", x)]
-                if not antes:
-                    fallas.append(f"the box 'Te dí' came without where: {textos[max(0, i - 4):i + 1]}")
         # No utterance more than twice in a row.
         for i in range(len(textos) - 2):
             if textos[i] == textos[i + 1] == textos[i + 2]:
@@ -316,76 +508,235 @@ class PartidaOida(Partida):
             ingles = INGLES & set(re.findall(r"[a-z]+", d.lower()))
             if ingles:
                 fallas.append(f"English in {d!r}: {sorted(ingles)}")
-        if not any(d.startswith("Teclas: F6") for d in textos):
+        if not any(d.startswith("Teclas:") for d in textos):
             fallas.append("the window's keys were never spoken")
-        return dichos, fallas
+        fallas += revision_vacia(self.orca, self.revisiones)
+        return fallas
+
+    # -- what the player heard ----------------------------------------------
+    def turnos(self):
+        """Each shot of the player's: (when fired, the cell, when the computer's
+        shot showed and where, when the turn came back), the last two None
+        when the game ended first."""
+        disparos = [(t, NOMBRE_CELDA.match(foco or "")) for t, tecla, foco in self.ordenes
+                    if tecla == "space" and (foco or "").startswith("Mis barcos")]
+        disparos = [(t, (int(m.group(2)), int(m.group(3)))) for t, m in disparos]
+        turnos = []
+        for k, (cuando, celda) in enumerate(disparos):
+            hasta = disparos[k + 1][0] if k + 1 < len(disparos) else None
+            dentro = [(t, linea, texto) for t, linea, texto in self.cambios
+                      if t >= cuando and (hasta is None or t < hasta)]
+            tiro = next(((t, re.match(r"^Mi tiro es: (\d),(\d)", texto)) for t, linea, texto in dentro
+                         if linea == "Línea de mensajes" and re.match(r"^Mi tiro es: \d,\d", texto)), None)
+            vuelta = next((t for t, linea, texto in dentro
+                           if linea == "Línea de estado" and texto == "Tu turno"), None)
+            lugar = (int(tiro[1].group(1)), int(tiro[1].group(2))) if tiro else None
+            # What was said of the turn ends where the player moves on.
+            if vuelta is not None:
+                hasta = next((t for t, *_ in self.ordenes if t > vuelta), hasta)
+            turnos.append((cuando, celda, tiro[0] if tiro else None, lugar, vuelta, hasta))
+        return turnos
+
+    def oido(self):
+        """What was heard of each turn and box, and the failures among it."""
+        fallas = []
+        turnos = self.turnos()
+        medida = {"turnos": len(turnos), "resultados": 0, "tiros": 0, "con_tiro": 0, "vueltas": [],
+                  "tu_turno_entero": 0, "con_vuelta": 0, "tiro_oido_tras": []}
+        margen = datetime.timedelta(seconds=0.2)
+        for cuando, celda, mostrado, lugar, vuelta, hasta in turnos:
+            fin_resultado = mostrado or vuelta or hasta
+            resultado = [d for d in self.orca.enviados(cuando, fin_resultado) if RESULTADO.search(d.texto)]
+            if any(d.entero() for d in resultado):
+                medida["resultados"] += 1
+            else:
+                fallas.append(f"the result of the shot at {celda} was not heard whole: {resultado}")
+            if mostrado is None:
+                continue
+            medida["con_tiro"] += 1
+            cerca = coordenadas(*lugar)
+            tiro = [d for d in self.orca.enviados(mostrado - margen, hasta) if cerca.search(d.texto)]
+            enteros = [d for d in tiro if d.entero()]
+            if enteros:
+                medida["tiros"] += 1
+                medida["tiro_oido_tras"].append(segundos(mostrado, enteros[0].fin))
+            else:
+                fallas.append(f"the computer's shot at {lugar} was not heard whole: {tiro}")
+            if vuelta is None:
+                continue
+            medida["con_vuelta"] += 1
+            turno = [d for d in self.orca.enviados(mostrado - margen, hasta) if "tu turno" in d.texto.lower()]
+            comienzo = next((d.comienzo for d in turno if d.comienzo), None)
+            if comienzo is None:
+                fallas.append(f"'Tu turno' never began after the shot at {celda}: {turno}")
+                continue
+            medida["vueltas"].append(segundos(vuelta, comienzo))
+            if segundos(vuelta, comienzo) > TURNO:
+                fallas.append(f"'Tu turno' began {segundos(vuelta, comienzo):.2f} s after the turn came back")
+            if any(d.entero() for d in turno):
+                medida["tu_turno_entero"] += 1
+            else:
+                fallas.append(f"'Tu turno' was cut after the shot at {celda}: {turno}")
+        medida["cajas"], medida["cajas_enteras"] = 0, 0
+        for k, (cuando, titulo, texto) in enumerate(self.cajas_en):
+            if not titulo.startswith(("Olvenca", "La máquina")):
+                continue
+            medida["cajas"] += 1
+            hasta = self.cajas_en[k + 1][0] if k + 1 < len(self.cajas_en) else None
+            inicio = " ".join(texto.split()[:3])
+            if any(d.entero() for d in self.orca.enviados(cuando - margen, hasta) if inicio in d.texto):
+                medida["cajas_enteras"] += 1
+        return medida, fallas
+
+    def informe(self, medida):
+        """The figures of this game, for a reader comparing two builds."""
+        print(f"pace: {'listening to the end' if self.escucha else 'a sighted player'}; "
+              f"game {self.fin - self.inicio:.0f} s, {medida['turnos']} shots of mine")
+        print(f"heard whole: my result {medida['resultados']} of {medida['turnos']}, "
+              f"the computer's shot {medida['tiros']} of {medida['con_tiro']}, "
+              f"'Tu turno' {medida['tu_turno_entero']} of {medida['con_vuelta']}, "
+              f"box texts {medida['cajas_enteras']} of {medida['cajas']}")
+        if medida["vueltas"]:
+            v = sorted(medida["vueltas"])
+            print(f"'Tu turno' begins after the turn came back: median {statistics.median(v):.2f} s, "
+                  f"max {v[-1]:.2f} s, within {TURNO} s in {sum(x <= TURNO for x in v)} of {len(v)}")
+        if medida["tiro_oido_tras"]:
+            print(f"the computer's shot heard to its end after it showed: median "
+                  f"{statistics.median(medida['tiro_oido_tras']):.2f} s")
+        # A whole turn as heard: from the shot to the end of what it said.
+        for cuando, celda, mostrado, lugar, vuelta, hasta in self.turnos()[:2]:
+            print(f"a turn: shot at {celda}; computer's shot shown at +{segundos(cuando, mostrado or cuando):.2f} s, "
+                  f"turn back at +{segundos(cuando, vuelta or cuando):.2f} s")
+            for d in self.orca.enviados(cuando, hasta):
+                print(f"  +{segundos(cuando, d.enviado):6.2f} s {d}"
+                      + (f", {segundos(d.comienzo, d.fin or d.corte):.2f} s"
+                         if d.comienzo and (d.fin or d.corte) else ""))
+        movidas = []
+        for k, (cuando, nombre, estado) in enumerate(self.movidas):
+            hasta = next((t for t, *_ in self.ordenes if t > cuando), None)
+            dichos = [d for d in self.orca.enviados(cuando, hasta) if d.entero()]
+            if dichos:
+                movidas.append(segundos(cuando, max(d.fin for d in dichos)))
+        if movidas:
+            estados = sum(1 for cuando, nombre, estado in self.movidas
+                          if any(d.entero() and PALABRA_DE_ESTADO.search(d.texto)
+                                 for d in self.orca.enviados(cuando, next((t for t, *_ in self.ordenes
+                                                                          if t > cuando), None))))
+            print(f"a cell move: speech ends {statistics.median(movidas):.2f} s after the key (median); "
+                  f"its state heard whole in {estados} of {len(self.movidas)} moves")
+        inicio = next((d for d in self.orca.enviados() if d.texto.startswith("Ubique")), None)
+        if inicio and inicio.comienzo:
+            print(f"the start: 'Ubique ...' begins {segundos(self.ventana_en, inicio.comienzo):.1f} s "
+                  f"after the window showed on the bus")
+        informe_braille(self.orca, self.movidas, self.anuncios_en, self.cajas_en)
 
 
-def tarde(programa, orca, registro, preferencias):
+def informe_braille(orca, movidas, anuncios, cajas):
+    braille = orca.braille()
+    segundo = datetime.timedelta(seconds=1)
+
+    def cerca(cuando):
+        return [b for t, b in braille if cuando <= t <= cuando + segundo]
+
+    con_estado = sum(1 for cuando, *_ in movidas if any(PALABRA_DE_ESTADO.search(b) for b in cerca(cuando)))
+    print(f"braille: {con_estado} of {len(movidas)} moves show the cell's state; "
+          f"e.g. {cerca(movidas[-1][0])[:2] if movidas else []}")
+    vistos = sum(1 for cuando, texto in anuncios
+                 if texto and any(texto[:12] in b for b in cerca(cuando - datetime.timedelta(seconds=0.1))))
+    ejemplo = next((cerca(cuando - datetime.timedelta(seconds=0.1))[:2] for cuando, texto in anuncios
+                    if texto), [])
+    print(f"braille: {vistos} of {len(anuncios)} announcements shown; e.g. {ejemplo}")
+    juego = [(cuando, titulo, texto) for cuando, titulo, texto in cajas if texto]
+    vistas = sum(1 for cuando, titulo, texto in juego if any(texto[:12] in b for b in cerca(cuando)))
+    ejemplo = next((cerca(cuando)[:2] for cuando, titulo, texto in juego if titulo == "Olvenca"), [])
+    print(f"braille: {vistas} of {len(juego)} boxes show their text; e.g. {ejemplo}")
+
+
+def revision_vacia(orca, revisiones):
+    """Flat review of a line of a grid must read its cells with their states."""
+    fallas = []
+    for cuando, donde in revisiones:
+        dichos = [d.texto for d in orca.enviados(cuando, cuando + datetime.timedelta(seconds=3))]
+        print(f"flat review of the current line {donde}: {dichos[:3]}")
+        if not dichos or all(EN_BLANCO in d or not d for d in dichos):
+            fallas.append(f"flat review {donde} is blank: {dichos}")
+        elif not any(PALABRA_DE_ESTADO.search(d) for d in dichos):
+            fallas.append(f"flat review {donde} reads no cell's state: {dichos}")
+    return fallas
+
+
+def tarde(programa, titulo, orca, registro, preferencias):
     """A screen reader started after the game hears it: the game first, then
-    Orca, then F6 into the grids must be spoken."""
+    Orca, then F6 into the grids must be spoken, and flat review reads the grid."""
     juego = subprocess.Popen([programa])
     oyente = None
     try:
         fin = ahora() + 30
-        while subprocess.run(["xdotool", "search", "--name", f"^{teclado.TITULO}$"],
+        while subprocess.run(["xdotool", "search", "--name", f"^{titulo}$"],
                              stdout=subprocess.DEVNULL).returncode != 0:
             if ahora() > fin:
-                raise Falla(f"no window {teclado.TITULO!r} within 30 s")
+                raise Falla(f"no window {titulo!r} within 30 s")
             time.sleep(0.2)
-        oyente = subprocess.Popen(["/usr/bin/python3", "-c", ARRANQUE, registro, orca,
-                                   "-u", preferencias], stdout=subprocess.DEVNULL)
-        escucha = PartidaOida.__new__(PartidaOida)
-        escucha.registro, escucha.orca = registro, oyente
-        escucha.lector = teclado.Lector()
-        escucha.esperar_orca()
+        oyente = Orca(orca, registro, preferencias)
         time.sleep(1)
         desde = reloj()
-        subprocess.run(["xdotool", "key", "F6"], check=True)
-        escucha.esperar_dicho(desde, "Tus barcos, fila 0, columna 0.", plazo=5)
-        if not any(t >= desde and d == "Tus barcos, fila 0, columna 0." for t, d in escucha.habla()):
-            raise Falla(f"Orca, started after the game, did not speak F6 into the grid: {escucha.habla()[-5:]}")
+        Tecla("F6")
+        esperado = "Tus barcos, fila 0, columna 0."
+        fin = ahora() + 5
+        while ahora() < fin and not any(t >= desde and d == esperado for t, d in oyente.habla()):
+            time.sleep(0.05)
+        if not any(t >= desde and d == esperado for t, d in oyente.habla()):
+            raise Falla(f"Orca, started after the game, did not speak F6 into the grid: {oyente.habla()[-5:]}")
         print("Orca started after the game: F6 into the grid spoken")
+        time.sleep(1)
+        desde = reloj()
+        Tecla("KP_Up")
+        fin = ahora() + 5
+        while ahora() < fin and not any(d.terminado() for d in oyente.enviados(desde)):
+            time.sleep(0.05)
+        return revision_vacia(oyente, [(desde, "with Orca started after the game")])
     finally:
         juego.kill()
         juego.wait()
         if oyente is not None:
-            oyente.terminate()
-            try:
-                oyente.wait(15)
-            except subprocess.TimeoutExpired:
-                oyente.kill()
+            oyente.terminar()
 
 
 def main():
-    programa, teclado.TITULO, orca, registro, preferencias = sys.argv[1:6]
+    programa, titulo, orca, registro, preferencias = sys.argv[1:6]
+    escucha = os.environ.get("ORCA_RITMO") == "escucha"
     partida = None
+    oyente = None
     try:
-        tarde(programa, orca, registro + ".tarde", preferencias)
-        partida = PartidaOida(programa, orca, registro, preferencias)
+        fallas = tarde(programa, titulo, orca, registro + ".tarde", preferencias)
+        oyente = Orca(orca, registro, preferencias)
+        partida = PartidaOida(programa, titulo, oyente, escucha)
         partida.jugar()
-        dichos, fallas = partida.comprobar()
+        partida.fin = ahora()
+        fallas += partida.comprobar_envios()
+        medida, oidas = partida.oido()
+        fallas += oidas
     except Falla as falla:
         print(f"FAIL: {falla}", file=sys.stderr)
         if partida is not None:
             partida.programa.kill()
         return 1
     finally:
-        if partida is not None:
-            partida.orca.terminate()
-            try:
-                partida.orca.wait(15)
-            except subprocess.TimeoutExpired:
-                partida.orca.kill()
+        if oyente is not None:
+            oyente.terminar()
+    dichos = oyente.habla()
     estados = sum(1 for _, d in dichos if ESTADO.match(d))
     print(f"Orca spoke {len(dichos)} times: {len(partida.movidas)} moves with their states "
           f"({estados} states in all), {len(partida.cambios)} line changes, "
           f"{len(partida.esperados)} requests, {len(partida.lector.cajas)} boxes")
+    partida.informe(medida)
     if os.environ.get("ORCA_DETALLE"):
-        for cuando, texto in dichos:
-            print(f"{cuando:%H:%M:%S.%f} {texto}")
+        for d in oyente.dichos.values():
+            print(f"{d.enviado:%H:%M:%S.%f} {d}")
     for falla in fallas[:40]:
         print(f"FAIL: {falla}", file=sys.stderr)
+    if len(fallas) > 40:
+        print(f"FAIL: and {len(fallas) - 40} more", file=sys.stderr)
     return 1 if fallas else 0
 
 

@@ -20,7 +20,6 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-TITULO = None  # the game window's, from the build: set by the caller
 PASO = 10  # s: the longest a single step may take before it counts as stuck
 
 
@@ -119,7 +118,12 @@ NOMBRE_CELDA = re.compile(r"^(Mis|Tus) barcos, fila (\d), columna (\d)$")
 
 
 class Partida:
-    def __init__(self, programa):
+    """One game of the program whose window has the title titulo; every key
+    goes through tecla, which a player of another pace replaces."""
+
+    def __init__(self, programa, titulo, tecla=Tecla):
+        self.titulo = titulo
+        self.tecla = tecla
         self.lector = Lector()
         self.inicio = ahora()
         self.programa = subprocess.Popen([programa])
@@ -139,9 +143,9 @@ class Partida:
                 if app is None or app.get_name() != "olvenca":
                     continue
                 for ventana in Hijos(app):
-                    if ventana.get_role() == Atspi.Role.FRAME and ventana.get_name() == TITULO:
+                    if ventana.get_role() == Atspi.Role.FRAME and ventana.get_name() == self.titulo:
                         return ventana
-        raise Falla(f'no application "olvenca" with a window "{TITULO}" on the bus')
+        raise Falla(f'no application "olvenca" with a window "{self.titulo}" on the bus')
 
     def leer_controles(self, ventana):
         pendientes = [ventana]
@@ -177,7 +181,7 @@ class Partida:
 
     # -- acting --------------------------------------------------------
     def pulsar_hasta_foco(self, tecla, nombre):
-        Tecla(tecla)
+        self.tecla(tecla)
         self.lector.esperar(lambda: self.foco() == nombre, f"{tecla} to focus {nombre!r}")
 
     def ir_a(self, fila, columna):
@@ -200,7 +204,7 @@ class Partida:
                 caja = self.lector.caja
                 leidas.append(caja)
                 antes = len(self.lector.focos)
-                Tecla("Return")
+                self.tecla("Return")
                 self.lector.esperar(lambda: len(self.lector.focos) > antes, f"the box {caja} to close")
                 fin = max(fin, ahora() + 0.3)  # a box may follow at once
                 continue
@@ -215,7 +219,7 @@ class Partida:
     def jugar(self):
         ventana = self.encontrar_ventana()
         self.leer_controles(ventana)
-        print(f"found the window {TITULO!r} and its 200 cells by name ({ahora() - self.inicio:.1f} s)")
+        print(f"found the window {self.titulo!r} and its 200 cells by name ({ahora() - self.inicio:.1f} s)")
         # The focus starts on "Horizontal"; the event may have gone before we listened.
         self.lector.esperar(lambda: self.foco() == "Horizontal" or self.enfocado("Horizontal"),
                             'the focus on "Horizontal"')
@@ -226,11 +230,11 @@ class Partida:
             if self.foco() == "Nivel de dificultad alto":
                 break
             antes = len(self.lector.focos)
-            Tecla("Tab")
+            self.tecla("Tab")
             self.lector.esperar(lambda: len(self.lector.focos) > antes, "Tab to move the focus")
         if self.foco() != "Nivel de dificultad alto":
             raise Falla("Tab never reached the check box of the difficulty")
-        Tecla("space")
+        self.tecla("space")
         self.lector.esperar(lambda: self.marcada("Nivel de dificultad alto"), "the check box checked")
 
         self.pulsar_hasta_foco("F6", "Tus barcos, fila 0, columna 0")
@@ -243,7 +247,7 @@ class Partida:
             raise Falla("the current cell is not told as focusable and focused")
         ganador = self.disparar()
         print(f"{ganador} won after {len(self.mios)} shots of mine and {len(self.disparos_maquina)} of the computer")
-        Tecla("F4")
+        self.tecla("F4")
         try:
             estado = self.programa.wait(15)
         except subprocess.TimeoutExpired:
@@ -278,7 +282,7 @@ class Partida:
 
     def ayuda(self):
         vuelta = self.foco()
-        Tecla("F1")
+        self.tecla("F1")
         cajas = self.cerrar_cajas(vuelta, plazo=2)
         titulos = [t for t, _ in cajas]
         if titulos != [f"Ayuda {n}/6" for n in range(1, 7)]:
@@ -311,7 +315,7 @@ class Partida:
         for (fila, columna), tamano, rechazo in intentos:
             self.ir_a(fila, columna)
             vuelta = self.foco()
-            Tecla("space" if rechazo is None else "Return")
+            self.tecla("space" if rechazo is None else "Return")
             cajas = self.cerrar_cajas(vuelta, plazo=1.0)
             esperadas = [] if rechazo is None else [("Olvenca", rechazo)]
             if cajas != esperadas:
@@ -396,7 +400,7 @@ class Partida:
             n_estado, n_mensajes = len(self.lector.estado), len(self.lector.mensajes)
             n_anuncios = len(self.lector.anuncios)
             antes = self.descripcion("Mis", fila, columna)
-            Tecla("space")
+            self.tecla("space")
             cajas = self.cerrar_cajas(vuelta, plazo=0.5)
             if f"Tu tiro fue: {fila},{columna}" not in self.lector.mensajes[n_mensajes:]:
                 raise Falla(f"the message line never read the shot at {fila},{columna}: {self.lector.mensajes[n_mensajes:]}")
@@ -451,9 +455,7 @@ class Partida:
 
 
 def main():
-    global TITULO
-    TITULO = sys.argv[2]
-    partida = Partida(sys.argv[1])
+    partida = Partida(sys.argv[1], sys.argv[2])
     try:
         partida.jugar()
     except Falla as falla:

@@ -19,8 +19,8 @@ openbox=$4
 orca=$5
 pulseaudio=$6
 here=$(dirname "$0")
-# shellcheck source=tests/app/openbox.sh
-. "$here/openbox.sh"
+# shellcheck source=SCRIPTDIR/openbox.sh
+source "$here/openbox.sh"
 skip=77
 
 lock="/tmp/olvenca-orca-$(id -u).lock"
@@ -31,23 +31,17 @@ if pgrep -u "$(id -u)" -x orca >/dev/null; then
   exit "$skip"
 fi
 
-base=$(mktemp -d)
-pids=()
-cleanup() {
+base=$(scratch_dir)
+before_exit() {
   local speechd_pid
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
   # speech-dispatcher, which Orca started, keeps its pid in our runtime directory.
   speechd_pid=$(cat "$base/run/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
   [ -z "$speechd_pid" ] || kill "$speechd_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  # Orca's whole log and its speech stay beside the test, for a look after a failure.
+  # Orca's whole log and what speech-dispatcher made of it stay beside the
+  # test, for a look after a failure.
   cp "$base/orca.log" orca.log 2>/dev/null || true
   cp "$base/orca.log.voz" orca.voz 2>/dev/null || true
-  rm -rf "$base" "${openbox_config:-}"
 }
-trap cleanup EXIT
 
 # The lock's descriptor stays with this script: nothing started here holds it.
 start_openbox "$openbox" 9>&-

@@ -27,7 +27,7 @@
 #include "ui/Despacho.h"
 #include "ui/Distribucion.h"
 #include "ui/Fuentes.h"
-#include "ui/Medidas.h"
+#include "ui/RectTwips.h"
 #include "ui/NavegacionGrillas.h"
 #include "ui/Recursos.h"
 #include "ui/Sitio.h"

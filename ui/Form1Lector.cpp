@@ -10,7 +10,7 @@
 #include "ui/Clic.h"
 #include "ui/Distribucion.h"
 #include "ui/Form1.h"
-#include "ui/Medidas.h"
+#include "ui/RectTwips.h"
 #include "ui/Resumen.h"
 
 namespace olvenca::ui {

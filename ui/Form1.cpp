@@ -15,8 +15,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include "ui/Anuncio.h"
 #include "ui/Ayuda.h"
@@ -37,36 +35,6 @@ namespace olvenca::ui {
 namespace {
 
 constexpr int kIntervaloRelojes = 1000;  // ms, Timer1 and Timer2
-
-// A check box's text wraps at word boundaries where it is wider than the box,
-// as a label's does; Qt's check box draws one line per line break. The
-// accessible name keeps the text in one line.
-void PartirTexto(QAbstractButton* boton) {
-    const QString texto = boton->text();
-    QStyleOptionButton opcion;
-    opcion.initFrom(boton);
-    const int indicador =
-        boton->style()->pixelMetric(QStyle::PM_IndicatorWidth, &opcion, boton) +
-        boton->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcion, boton);
-    const int ancho = boton->width() - indicador;
-    const QFontMetrics medidas(boton->font());
-    if (medidas.horizontalAdvance(texto) <= ancho) {
-        return;
-    }
-    QString partido;
-    QString linea;
-    for (const QString& palabra : texto.split(QLatin1Char(' '))) {
-        const QString probada = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
-        if (!linea.isEmpty() && medidas.horizontalAdvance(probada) > ancho) {
-            partido += linea + QLatin1Char('\n');
-            linea = palabra;
-        } else {
-            linea = probada;
-        }
-    }
-    boton->setText(partido + linea);
-    boton->setAccessibleName(texto);
-}
 
 QString Texto(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
@@ -418,6 +386,7 @@ void Form1::PonerMensaje(std::string_view texto) {
 
 void Form1::Avisar(std::string_view texto, EstiloMensaje estilo, std::string_view titulo) {
     anuncio_->Enviar(true);  // what led to the box is told before the box
+    lector_.Avisar(texto);
     despacho_.CuadroMensaje(texto, estilo, titulo);
     TrasCuadro();
 }

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
 
 #include "engine/Textos.h"
 
@@ -217,7 +218,8 @@ std::optional<Dicho> Lector::PonerLinea(Linea linea, std::string_view texto) {
             return std::nullopt;
         }
         turnoDeLaMaquina_ = false;  // the player's turn, the placement, a new game
-        if (texto == textos::kUbiqueLosBarcos && !enGrilla_) {
+        const bool primero = !std::exchange(empezado_, true);
+        if (primero && texto == textos::kUbiqueLosBarcos && !enGrilla_) {
             return std::nullopt;
         }
         return Dicho{Fuente::Estado, estado_};
@@ -255,6 +257,12 @@ QString Lector::Estado(Grilla grilla, int indice) const {
 
 Dicho Lector::ElegirTamano(int n) {
     return {Fuente::Tamano, QStringLiteral("Barco %1").arg(n)};
+}
+
+void Lector::Avisar(std::string_view texto) {
+    if (texto == textos::kHePerdido || texto == textos::kTeGane) {
+        turnoDeLaMaquina_ = false;
+    }
 }
 
 std::optional<Dicho> Lector::Pulsar(Grilla grilla) const {

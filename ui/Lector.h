@@ -88,8 +88,8 @@ class Lector {
 
     // A line shows a new text: what to announce of it, if anything. The
     // computer's turn is told by its shot alone, the player's shot by its
-    // result, a line that empties says nothing, and what to do while placing
-    // is told by the window's description outside the grids.
+    // result, and a line that empties says nothing. What to do at the
+    // start, the window's description tells outside the grids.
     std::optional<Dicho> PonerLinea(Linea linea, std::string_view texto);
 
     // A cell shows a new text or colour; `bajoElCursor` when a change of it
@@ -101,6 +101,9 @@ class Lector {
     // The game chose a size of ship (after a ship is placed, the next one):
     // what to announce.
     static Dicho ElegirTamano(int n);
+
+    // A box opens with that text: the end of a game ends the turns.
+    void Avisar(std::string_view texto);
 
     // Space or Enter on a cell of that grid: the answer when it can do
     // nothing, because the computer is playing.
@@ -122,6 +125,8 @@ class Lector {
     // From the player's shot until the turn comes back.
     bool turnoDeLaMaquina_ = false;
     bool enGrilla_ = false;
+    // Some status was shown: the first one the description told already.
+    bool empezado_ = false;
 };
 
 }  // namespace olvenca::ui

@@ -162,6 +162,11 @@ TEST(Palabras, SpaceOnTheComputersGridWhileItPlaysIsAnsweredAndOtherwiseNot) {
     lector.PonerLinea(Linea::Estado, "Mi turno");
     lector.PonerLinea(Linea::Estado, "");  // a new game
     EXPECT_EQ(respuesta(Grilla::Maquina), QString());
+    // A game won ends the turns: the game refuses the shot, but not for the computer's turn.
+    lector.PonerLinea(Linea::Estado, "Tu turno");
+    lector.PonerLinea(Linea::Mensajes, "Tu tiro fue: 3,8");
+    lector.Avisar("He perdido. Pero la próxima me esforzaré más.");
+    EXPECT_EQ(respuesta(Grilla::Maquina), QString());
 }
 
 TEST(Palabras, TheDescriptionPutsWhatToDoFirstAndNamesTheKeysAndTheWholeList) {

@@ -53,8 +53,9 @@ bool MismaLinea(Fuente a, Fuente b) {
 }
 
 // The computer's shot in the message line, "Mi tiro es: 7,2" and then
-// "Mi tiro es: 7,2. Le erré", said as "Tiro 7 2" and "Tiro 7 2, agua": the
-// place as the player's grid numbers it, and a miss in the grid's own word.
+// "Mi tiro es: 7,2. Le erré", said as "7 2" and "7 2, agua": row and column,
+// and a miss in the grid's own word. It comes right after the player's own
+// result, and the computer's turn has no more than two seconds to tell it.
 std::optional<QString> TiroDeLaMaquina(std::string_view texto) {
     if (!texto.starts_with(textos::kMiTiroEs)) {
         return std::nullopt;
@@ -64,7 +65,7 @@ std::optional<QString> TiroDeLaMaquina(std::string_view texto) {
     if (errado) {
         lugar.remove_suffix(textos::kLeErre.size());
     }
-    return QStringLiteral("Tiro ") + Texto(lugar).replace(QLatin1Char(','), QLatin1Char(' ')) +
+    return Texto(lugar).replace(QLatin1Char(','), QLatin1Char(' ')) +
            (errado ? QStringLiteral(", agua") : QString());
 }
 

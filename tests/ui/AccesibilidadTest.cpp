@@ -215,7 +215,7 @@ TEST_F(AccessibilityTest, TheWindowTellsWhatToDoFirstAndAnAnnouncementIsReadInIt
         QAccessible::queryAccessibleInterface(form1.findChild<QWidget*>(QStringLiteral("anuncio")));
     ASSERT_NE(anuncio, nullptr);
     EXPECT_EQ(anuncio->role(), QAccessible::Notification);
-    EXPECT_EQ(anuncio->text(QAccessible::Name), QStringLiteral("Tu turno. Tiro 0 9, agua."));
+    EXPECT_EQ(anuncio->text(QAccessible::Name), QStringLiteral("Tu turno. 0 9, agua."));
     // The placement is over: the keys alone.
     EXPECT_EQ(ventana->text(QAccessible::Description), Teclas());
     // What the screen shows is the game's own text.

@@ -92,11 +92,11 @@ TEST(Palabras, ASentenceTellsEachThingOnceAndThePlayersShotOnlyWithoutItsResult)
         {{tiro}, true, ""},                    // the box tells the hit
         {{tiro}, false, "Tu tiro fue: 3,7."},  // a cell fired at before: nothing else tells it
         // A line's newer text takes the older one's place; the same text goes once.
-        {{{Fuente::Mensajes, QStringLiteral("Tiro 3 7")},
+        {{{Fuente::Mensajes, QStringLiteral("3 7")},
           {Fuente::Estado, QStringLiteral("Tu turno")},
-          {Fuente::Mensajes, QStringLiteral("Tiro 3 7, agua")}},
+          {Fuente::Mensajes, QStringLiteral("3 7, agua")}},
          false,
-         "Tiro 3 7, agua. Tu turno."},
+         "3 7, agua. Tu turno."},
         {{{Fuente::Tamano, QStringLiteral("Barco 3")}, {Fuente::Tamano, QStringLiteral("Barco 1")}},
          false,
          "Barco 1."},
@@ -127,8 +127,8 @@ TEST(Palabras, TheTurnIsToldByTheShotsAndTheTurnComingBack) {
         {Linea::Mensajes, "Tu tiro fue: 3,7", Fuente::TiroPropio, "Tu tiro fue: 3,7"},
         {Linea::Estado, "Mi turno", std::nullopt, ""},
         {Linea::Mensajes, "Mi tiro es: ", std::nullopt, ""},
-        {Linea::Mensajes, "Mi tiro es: 0,9", Fuente::Mensajes, "Tiro 0 9"},
-        {Linea::Mensajes, "Mi tiro es: 0,9. Le erré", Fuente::Mensajes, "Tiro 0 9, agua"},
+        {Linea::Mensajes, "Mi tiro es: 0,9", Fuente::Mensajes, "0 9"},
+        {Linea::Mensajes, "Mi tiro es: 0,9. Le erré", Fuente::Mensajes, "0 9, agua"},
         {Linea::Mensajes, "Mi tiro es: 0,9. Le erré", std::nullopt, ""},  // no change
         {Linea::Estado, "Tu turno", Fuente::Estado, "Tu turno"},
         {Linea::Mensajes, "", Fuente::Mensajes, ""},
@@ -240,7 +240,7 @@ TEST_F(LectorTest, ATurnIsHeardAsTheShotsResultsAndTheTurnComingBackEachOnce) {
     form1.PonerMensaje("Mi tiro es: 0,9");
     form1.PonerMensaje("Mi tiro es: 0,9. Le erré");
     form1.PonerCelda(Grilla::Jugador, 9, ".", ColorCelda::Azul);
-    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Tiro 0 9, agua.")));
+    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("0 9, agua.")));
     form1.PonerEstado("Tu turno");
     form1.PonerMensaje({});  // an empty line says nothing
     EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Tu turno.")));
@@ -256,7 +256,7 @@ TEST_F(LectorTest, WhatLedToABoxIsAnnouncedBeforeTheBoxOpensAndWhatTheBoxSaysIsN
         const char* titulo;
         std::vector<QString> antes;
     } casos[] = {
-        {"Mi tiro es: 3,7", "Te dí", "La máquina dice:", {QStringLiteral("Tiro 3 7.")}},
+        {"Mi tiro es: 3,7", "Te dí", "La máquina dice:", {QStringLiteral("3 7.")}},
         {"Tu tiro fue: 3,7", "Le diste a mi barco", "La maquina te habla", {}},
     };
     for (const auto& caso : casos) {

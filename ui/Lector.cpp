@@ -207,6 +207,12 @@ QString Lector::Descripcion() const {
 }
 
 std::optional<Dicho> Lector::PonerLinea(Linea linea, std::string_view texto) {
+    // Each push of it is a shot, also at the cell of the last one.
+    if (linea == Linea::Mensajes && texto.starts_with(textos::kTuTiroFue)) {
+        mensajes_ = Texto(texto);
+        turnoDeLaMaquina_ = true;
+        return Dicho{Fuente::TiroPropio, mensajes_};
+    }
     // The same text again is nothing new to tell.
     if (Texto(texto) == (linea == Linea::Estado ? estado_ : mensajes_)) {
         return std::nullopt;
@@ -231,10 +237,6 @@ std::optional<Dicho> Lector::PonerLinea(Linea linea, std::string_view texto) {
     }
     if (const std::optional<QString> tiro = TiroDeLaMaquina(texto)) {
         return Dicho{Fuente::Mensajes, *tiro};
-    }
-    if (texto.starts_with(textos::kTuTiroFue)) {
-        turnoDeLaMaquina_ = true;
-        return Dicho{Fuente::TiroPropio, mensajes_};
     }
     return Dicho{Fuente::Mensajes, mensajes_};
 }

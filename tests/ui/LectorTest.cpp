@@ -132,6 +132,9 @@ TEST(Palabras, TheTurnIsToldByTheShotsAndTheTurnComingBack) {
         {Linea::Mensajes, "Mi tiro es: 0,9. Le erré", std::nullopt, ""},  // no change
         {Linea::Estado, "Tu turno", Fuente::Estado, "Tu turno"},
         {Linea::Mensajes, "", Fuente::Mensajes, ""},
+        // A shot at a cell fired at before: the same line, but a shot of its own.
+        {Linea::Mensajes, "Tu tiro fue: 3,7", Fuente::TiroPropio, "Tu tiro fue: 3,7"},
+        {Linea::Mensajes, "Tu tiro fue: 3,7", Fuente::TiroPropio, "Tu tiro fue: 3,7"},
     };
     for (const auto& paso : pasos) {
         const std::optional<Dicho> dicho = lector.PonerLinea(paso.linea, paso.texto);

@@ -281,7 +281,9 @@ TEST_F(LectorTest, SpaceWhileTheComputerPlaysIsAnsweredAndTheNextSizeIsToldAfter
     form1.PonerMensaje("Tu tiro fue: 0,0");
     EnCelda("Label1(37)");
     Pulsar(Qt::Key_Space);
+    // An announcement, which a screen reader queues: the focus stays.
     EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Es mi turno.")));
+    EXPECT_EQ(QApplication::focusWidget(), Buscar("Label1(37)"));
     EXPECT_THAT(juego->llamadas, ElementsAre("Disparar(37)"));  // the game decides, as ever
     form1.PonerEstado("Mi turno");
     form1.PonerEstado("Tu turno");

@@ -29,8 +29,8 @@ class EtiquetaClic : public QLabel {
 
 // A cell of a grid. Only the keys of the grids give it the keyboard focus
 // (neither Tab nor a click does); while it has it, it draws a focus frame
-// inside its border, and assistive technology knows it as a focusable table
-// cell, named by its place and described by what it shows.
+// inside its border, and assistive technology knows it as a focusable part of
+// the window, named by its place and described by what it shows.
 class CeldaClic final : public EtiquetaClic {
     Q_OBJECT
   public:

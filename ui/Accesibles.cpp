@@ -13,7 +13,7 @@ namespace olvenca::ui {
 namespace {
 
 // A grid cell, as a screen reader reads it: its name (the place), then its
-// description (what it shows). The text holds both, as one line: braille
+// description (what it shows). Its text holds both, as one line: braille
 // shows an object's text, and flat review reads a row of cells by it. The
 // role is that of a plain part of the window, which screen readers speak
 // without a role word: as a table cell outside a table, Orca shows it in
@@ -63,10 +63,7 @@ class CeldaAccesible final : public QAccessibleWidget, public QAccessibleTextInt
     }
 
   private:
-    QString Leido() const {
-        return QStringLiteral("%1. %2").arg(text(QAccessible::Name),
-                                            text(QAccessible::Description));
-    }
+    QString Leido() const { return static_cast<const CeldaClic*>(widget())->Texto(); }
 };
 
 class AnuncioAccesible final : public QAccessibleWidget {

@@ -1,5 +1,6 @@
 #include "ui/CeldaClic.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,6 +59,20 @@ void EtiquetaClic::mouseDoubleClickEvent(QMouseEvent* evento) {
 
 CeldaClic::CeldaClic(QWidget* padre) : EtiquetaClic(padre) {
     InstalarAccesibles();
+}
+
+void CeldaClic::PonerDescripcion(const QString& descripcion) {
+    if (descripcion == descripcion_) {
+        return;
+    }
+    const QString antes = Texto();
+    descripcion_ = descripcion;
+    QAccessibleTextUpdateEvent cambio(this, 0, antes, Texto());
+    QAccessible::updateAccessibility(&cambio);
+}
+
+QString CeldaClic::Texto() const {
+    return QStringLiteral("%1. %2").arg(accessibleName(), descripcion_);
 }
 
 void CeldaClic::paintEvent(QPaintEvent* evento) {

@@ -152,6 +152,13 @@ TEST_F(AccessibilityTest, ACellsDescriptionFollowsWhatItShows) {
         EXPECT_EQ(texto->text(0, texto->characterCount()),
                   QStringLiteral("%1. %2").arg(QString::fromLatin1(caso.nombre),
                                                QString::fromLatin1(caso.descripcion)));
+        // One line, as flat review takes it.
+        int inicio = -1;
+        int fin = -1;
+        EXPECT_EQ(texto->textAtOffset(0, QAccessible::LineBoundary, &inicio, &fin),
+                  texto->text(0, texto->characterCount()));
+        EXPECT_EQ(inicio, 0);
+        EXPECT_EQ(fin, texto->characterCount());
         // Each character over the cell on the screen, where flat review looks for it.
         for (int i : {0, texto->characterCount() - 1}) {
             EXPECT_EQ(texto->characterRect(i), interfaz->rect()) << caso.nombre << " " << i;

@@ -121,11 +121,11 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
     return nullptr;
 }
 
-// What a window tells assistive technology before it shows is dropped. A
-// screen reader that asks then keeps what it learnt, the window and its
-// controls as not visible, and Qt 6.4 tells only "showing" when they show,
-// never "visible": to Orca's flat review the game window stays blank. What
-// it has not asked about it asks when the window shows.
+// What a window tells assistive technology before it shows is dropped: a
+// screen reader that hears of it asks for its state and keeps the answer, not
+// visible, and Qt 6.4 tells only "showing" when the window shows, never
+// "visible", so Orca's flat review would find the window blank. Told nothing
+// before, the screen reader asks once the window shows.
 QAccessible::UpdateHandler previo = nullptr;
 
 void AlActualizar(QAccessibleEvent* evento) {

@@ -19,7 +19,7 @@
 #include "ui/Anuncio.h"
 #include "ui/Ayuda.h"
 #include "ui/Centrar.h"
-#include "ui/Clic.h"
+#include "ui/CeldaClic.h"
 #include "ui/Colores.h"
 #include "ui/Controles.h"
 #include "ui/Despacho.h"

@@ -481,10 +481,28 @@ class PartidaOida(Partida):
             lineas = [b for t, b in braille if cuando <= t <= cuando + segundo]
             if not any(PALABRA_DE_ESTADO.search(b) for b in lineas):
                 fallas.append(f"{nombre!r} was shown in braille without its state: {lineas}")
-        # Each change of the two lines, the shots and turns among them, within PLAZO.
+        # Each change of the two lines within PLAZO, in the game's words: the
+        # computer's shot by its row and column, and neither "Mi turno" nor
+        # "Mi tiro es:" before the target; the player's shot by its result,
+        # which oido() follows.
         for cuando, linea, texto in self.cambios:
-            if texto.strip() and not dicho(cuando - datetime.timedelta(seconds=0.05), texto.strip()):
+            texto = texto.strip()
+            desde = cuando - datetime.timedelta(seconds=0.05)
+            tiro = re.match(r"^Mi tiro es: (\d),(\d)", texto)
+            if not texto or texto in ("Mi turno", "Mi tiro es:") or texto.startswith("Tu tiro fue:"):
+                continue
+            if tiro:
+                lugar = coordenadas(*tiro.groups())
+                if not any(desde <= t <= desde + segundo and lugar.search(d) for t, d in dichos):
+                    fallas.append(f"{linea} {texto!r}: its row and column not spoken within {PLAZO} s")
+            elif not dicho(desde, texto):
                 fallas.append(f"{linea} {texto!r} was not spoken within {PLAZO} s")
+        # After a ship is placed, the size the game chose next.
+        ubicados = [t for t, tecla, foco in self.ordenes
+                    if tecla == "space" and (foco or "").startswith("Tus barcos")]
+        for cuando in ubicados[:-1]:
+            if not any(cuando <= t <= cuando + 3 * segundo and re.search(r"\bBarco \d", d) for t, d in dichos):
+                fallas.append(f"no size spoken after the ship placed at {cuando:%H:%M:%S.%f}")
         # What was asked for.
         for cuando, texto, por in self.esperados:
             if not dicho(cuando, texto, datetime.timedelta(seconds=1.5)):
@@ -508,7 +526,7 @@ class PartidaOida(Partida):
             ingles = INGLES & set(re.findall(r"[a-z]+", d.lower()))
             if ingles:
                 fallas.append(f"English in {d!r}: {sorted(ingles)}")
-        if not any(d.startswith("Teclas:") for d in textos):
+        if not any("Teclas:" in d for d in textos):
             fallas.append("the window's keys were never spoken")
         fallas += revision_vacia(self.orca, self.revisiones)
         return fallas
@@ -542,7 +560,7 @@ class PartidaOida(Partida):
         fallas = []
         turnos = self.turnos()
         medida = {"turnos": len(turnos), "resultados": 0, "tiros": 0, "con_tiro": 0, "vueltas": [],
-                  "tu_turno_entero": 0, "con_vuelta": 0, "tiro_oido_tras": []}
+                  "tu_turno_entero": 0, "tu_turno_nunca": 0, "con_vuelta": 0, "tiro_oido_tras": []}
         margen = datetime.timedelta(seconds=0.2)
         for cuando, celda, mostrado, lugar, vuelta, hasta in turnos:
             fin_resultado = mostrado or vuelta or hasta
@@ -568,6 +586,7 @@ class PartidaOida(Partida):
             turno = [d for d in self.orca.enviados(mostrado - margen, hasta) if "tu turno" in d.texto.lower()]
             comienzo = next((d.comienzo for d in turno if d.comienzo), None)
             if comienzo is None:
+                medida["tu_turno_nunca"] += 1
                 fallas.append(f"'Tu turno' never began after the shot at {celda}: {turno}")
                 continue
             medida["vueltas"].append(segundos(vuelta, comienzo))
@@ -594,7 +613,8 @@ class PartidaOida(Partida):
               f"game {self.fin - self.inicio:.0f} s, {medida['turnos']} shots of mine")
         print(f"heard whole: my result {medida['resultados']} of {medida['turnos']}, "
               f"the computer's shot {medida['tiros']} of {medida['con_tiro']}, "
-              f"'Tu turno' {medida['tu_turno_entero']} of {medida['con_vuelta']}, "
+              f"'Tu turno' {medida['tu_turno_entero']} of {medida['con_vuelta']} "
+              f"(never begun {medida['tu_turno_nunca']}), "
               f"box texts {medida['cajas_enteras']} of {medida['cajas']}")
         if medida["vueltas"]:
             v = sorted(medida["vueltas"])
@@ -624,10 +644,11 @@ class PartidaOida(Partida):
                                                                           if t > cuando), None))))
             print(f"a cell move: speech ends {statistics.median(movidas):.2f} s after the key (median); "
                   f"its state heard whole in {estados} of {len(self.movidas)} moves")
-        inicio = next((d for d in self.orca.enviados() if d.texto.startswith("Ubique")), None)
-        if inicio and inicio.comienzo:
-            print(f"the start: 'Ubique ...' begins {segundos(self.ventana_en, inicio.comienzo):.1f} s "
-                  f"after the window showed on the bus")
+        inicio = next((d for d in self.orca.enviados() if "Ubique" in d.texto), None)
+        if inicio:
+            cuando = inicio.comienzo or inicio.enviado
+            print(f"the start: {inicio} {'begins' if inicio.comienzo else 'sent'} "
+                  f"{segundos(self.ventana_en, cuando):.1f} s after the window showed on the bus")
         informe_braille(self.orca, self.movidas, self.anuncios_en, self.cajas_en)
 
 
@@ -731,7 +752,7 @@ def main():
           f"{len(partida.esperados)} requests, {len(partida.lector.cajas)} boxes")
     partida.informe(medida)
     if os.environ.get("ORCA_DETALLE"):
-        for d in oyente.dichos.values():
+        for d in oyente.enviados():
             print(f"{d.enviado:%H:%M:%S.%f} {d}")
     for falla in fallas[:40]:
         print(f"FAIL: {falla}", file=sys.stderr)

@@ -268,8 +268,8 @@ void Lector::Avisar(std::string_view texto) {
     }
 }
 
-std::optional<Dicho> Lector::Pulsar(Grilla grilla) const {
-    if (grilla != Grilla::Maquina || !turnoDeLaMaquina_) {
+std::optional<Dicho> Lector::Pulsar() const {
+    if (!turnoDeLaMaquina_) {
         return std::nullopt;
     }
     return Dicho{Fuente::Pedido, QStringLiteral("Es mi turno")};

@@ -105,9 +105,9 @@ class Lector {
     // A box opens with that text: the end of a game ends the turns.
     void Avisar(std::string_view texto);
 
-    // Space or Enter on a cell of that grid: the answer when it can do
-    // nothing, because the computer is playing.
-    std::optional<Dicho> Pulsar(Grilla grilla) const;
+    // Space or Enter on a cell: the answer when it can do nothing because
+    // the computer is playing.
+    std::optional<Dicho> Pulsar() const;
 
     // F, C and E on a cell: its row, its column, the two lines.
     QString Fila(Grilla grilla, int indice) const;

@@ -1,6 +1,6 @@
-// What the game window tells a screen reader beyond its controls: the
-// announcements of what happens, the keys that read a row, a column or the two
-// lines again, and the summaries they read.
+// What the game window tells a screen reader: the words of the screen-reader
+// layer as plain functions, then the window announcing what happens, the
+// answers to keys, and the keys that read a row, a column or the two lines.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

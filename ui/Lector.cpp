@@ -100,6 +100,10 @@ QString EstadoDeCelda(const VistaDeCelda& celda) {
     return estado;
 }
 
+QString TextoDeCelda(const QString& nombre, const QString& estado) {
+    return QStringLiteral("%1. %2").arg(nombre, estado);
+}
+
 QString ResumenDeLinea(const QString& cabeza, const std::array<VistaDeCelda, kLado>& celdas) {
     struct Grupo {
         QString parte;

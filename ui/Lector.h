@@ -53,6 +53,10 @@ QString NombreDeCelda(Grilla grilla, int indice);
 // without the blank that some ship sizes carry.
 QString EstadoDeCelda(const VistaDeCelda& celda);
 
+// The cell's text, which braille shows and flat review reads: its place, then
+// what it shows ("Mis barcos, fila 3, columna 7. Agua, muestra .").
+QString TextoDeCelda(const QString& nombre, const QString& estado);
+
 // "Fila 3: agua en 1 y 4; tocado en 6; el resto sin disparar". `cabeza` names
 // the line ("Fila 3", "Columna 7"). Cells that show alike go together, in the
 // order of their first cell; the cells without a shot and without a text are

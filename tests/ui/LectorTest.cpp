@@ -43,6 +43,9 @@ TEST(Palabras, ACellIsNamedByGridRowAndColumnAndToldByWhatItShows) {
                   QString::fromUtf8(caso.estado))
             << caso.texto;
     }
+    // Braille and flat review: the place, then the state.
+    EXPECT_EQ(TextoDeCelda(NombreDeCelda(Grilla::Maquina, 37), QStringLiteral("Agua, muestra .")),
+              QStringLiteral("Mis barcos, fila 3, columna 7. Agua, muestra ."));
 }
 
 TEST(Palabras, ALineTellsWhatEachCellShowsGroupedAndTheRest) {

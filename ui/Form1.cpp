@@ -18,8 +18,8 @@
 
 #include "ui/Anuncio.h"
 #include "ui/Ayuda.h"
-#include "ui/Centrar.h"
 #include "ui/CeldaClic.h"
+#include "ui/Centrar.h"
 #include "ui/Colores.h"
 #include "ui/Controles.h"
 #include "ui/Despacho.h"
@@ -315,11 +315,13 @@ void Form1::CrearMenus() {
 void Form1::Conectar() {
     for (int i = 0; i < kCeldas; ++i) {
         connect(celdasMaquina_[i], &CeldaClic::clic, this, [this, i] {
-            AlPulsar(Grilla::Maquina);
+            AlPulsar();
             Usuario([this, i] { juego_->Disparar(i); });
         });
-        connect(celdasJugador_[i], &CeldaClic::clic, this,
-                [this, i] { Usuario([this, i] { juego_->UbicarBarco(i); }); });
+        connect(celdasJugador_[i], &CeldaClic::clic, this, [this, i] {
+            AlPulsar();
+            Usuario([this, i] { juego_->UbicarBarco(i); });
+        });
     }
     connect(tituloMaquina_, &EtiquetaClic::clic, this,
             [this] { Usuario([this] { juego_->MostrarMenuTrucos(); }); });

@@ -86,7 +86,7 @@ class Form1 final : public QMainWindow, public Vista {
     void AnunciarCelda(Grilla grilla, int indice, std::string_view texto, ColorCelda color);
     void Anunciar(const std::optional<Dicho>& dicho);
     void TrasCuadro();
-    void AlPulsar(Grilla grilla);
+    void AlPulsar();
     bool Leer(Grilla grilla, int indice, const QKeyEvent& tecla);
 
     Despacho& despacho_;

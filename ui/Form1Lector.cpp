@@ -84,9 +84,9 @@ void Form1::TrasCuadro() {
     }
 }
 
-void Form1::AlPulsar(Grilla grilla) {
-    // A shot that the game refuses in silence gets its answer.
-    if (const std::optional<Dicho> respuesta = lector_.Pulsar(grilla)) {
+void Form1::AlPulsar() {
+    // A click that the game refuses in silence gets its answer.
+    if (const std::optional<Dicho> respuesta = lector_.Pulsar()) {
         anuncio_->Enviar();
         anuncio_->Agregar(*respuesta);
         anuncio_->Enviar();

@@ -100,6 +100,10 @@ QString EstadoDeCelda(const VistaDeCelda& celda) {
     return estado;
 }
 
+QString TextoDeCelda(const QString& nombre, const QString& estado) {
+    return QStringLiteral("%1. %2").arg(nombre, estado);
+}
+
 QString ResumenDeLinea(const QString& cabeza, const std::array<VistaDeCelda, kLado>& celdas) {
     struct Grupo {
         QString parte;
@@ -268,8 +272,8 @@ void Lector::Avisar(std::string_view texto) {
     }
 }
 
-std::optional<Dicho> Lector::Pulsar(Grilla grilla) const {
-    if (grilla != Grilla::Maquina || !turnoDeLaMaquina_) {
+std::optional<Dicho> Lector::Pulsar() const {
+    if (!turnoDeLaMaquina_) {
         return std::nullopt;
     }
     return Dicho{Fuente::Pedido, QStringLiteral("Es mi turno")};

@@ -53,6 +53,10 @@ QString NombreDeCelda(Grilla grilla, int indice);
 // without the blank that some ship sizes carry.
 QString EstadoDeCelda(const VistaDeCelda& celda);
 
+// The cell's text, which braille shows and flat review reads: its place, then
+// what it shows ("Mis barcos, fila 3, columna 7. Agua, muestra .").
+QString TextoDeCelda(const QString& nombre, const QString& estado);
+
 // "Fila 3: agua en 1 y 4; tocado en 6; el resto sin disparar". `cabeza` names
 // the line ("Fila 3", "Columna 7"). Cells that show alike go together, in the
 // order of their first cell; the cells without a shot and without a text are
@@ -105,9 +109,9 @@ class Lector {
     // A box opens with that text: the end of a game ends the turns.
     void Avisar(std::string_view texto);
 
-    // Space or Enter on a cell of that grid: the answer when it can do
-    // nothing, because the computer is playing.
-    std::optional<Dicho> Pulsar(Grilla grilla) const;
+    // Space or Enter on a cell: the answer when it can do nothing because
+    // the computer is playing.
+    std::optional<Dicho> Pulsar() const;
 
     // F, C and E on a cell: its row, its column, the two lines.
     QString Fila(Grilla grilla, int indice) const;

@@ -1,6 +1,6 @@
-// What the game window tells a screen reader beyond its controls: the
-// announcements of what happens, the keys that read a row, a column or the two
-// lines again, and the summaries they read.
+// What the game window tells a screen reader: the words of the screen-reader
+// layer as plain functions, then the window announcing what happens, the
+// answers to keys, and the keys that read a row, a column or the two lines.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -43,6 +43,9 @@ TEST(Palabras, ACellIsNamedByGridRowAndColumnAndToldByWhatItShows) {
                   QString::fromUtf8(caso.estado))
             << caso.texto;
     }
+    // Braille and flat review: the place, then the state.
+    EXPECT_EQ(TextoDeCelda(NombreDeCelda(Grilla::Maquina, 37), QStringLiteral("Agua, muestra .")),
+              QStringLiteral("Mis barcos, fila 3, columna 7. Agua, muestra ."));
 }
 
 TEST(Palabras, ALineTellsWhatEachCellShowsGroupedAndTheRest) {
@@ -146,30 +149,29 @@ TEST(Palabras, TheTurnIsToldByTheShotsAndTheTurnComingBack) {
     }
 }
 
-TEST(Palabras, SpaceOnTheComputersGridWhileItPlaysIsAnsweredAndOtherwiseNot) {
+TEST(Palabras, SpaceOnACellWhileTheComputerPlaysIsAnsweredAndOtherwiseNot) {
     Lector lector;
-    const auto respuesta = [&](Grilla grilla) {
-        const std::optional<Dicho> dicho = lector.Pulsar(grilla);
+    const auto respuesta = [&] {
+        const std::optional<Dicho> dicho = lector.Pulsar();
         return dicho ? dicho->texto : QString();
     };
     lector.PonerLinea(Linea::Estado, "Tu turno");
-    EXPECT_EQ(respuesta(Grilla::Maquina), QString());
+    EXPECT_EQ(respuesta(), QString());
     // From the player's shot, before the computer's first tick, to the turn's end.
     lector.PonerLinea(Linea::Mensajes, "Tu tiro fue: 3,7");
-    EXPECT_EQ(respuesta(Grilla::Maquina), QStringLiteral("Es mi turno"));
-    EXPECT_EQ(respuesta(Grilla::Jugador), QString());
+    EXPECT_EQ(respuesta(), QStringLiteral("Es mi turno"));
     lector.PonerLinea(Linea::Estado, "Mi turno");
-    EXPECT_EQ(respuesta(Grilla::Maquina), QStringLiteral("Es mi turno"));
+    EXPECT_EQ(respuesta(), QStringLiteral("Es mi turno"));
     lector.PonerLinea(Linea::Estado, "Tu turno");
-    EXPECT_EQ(respuesta(Grilla::Maquina), QString());
+    EXPECT_EQ(respuesta(), QString());
     lector.PonerLinea(Linea::Estado, "Mi turno");
     lector.PonerLinea(Linea::Estado, "");  // a new game
-    EXPECT_EQ(respuesta(Grilla::Maquina), QString());
+    EXPECT_EQ(respuesta(), QString());
     // A game won ends the turns: the game refuses the shot, but not for the computer's turn.
     lector.PonerLinea(Linea::Estado, "Tu turno");
     lector.PonerLinea(Linea::Mensajes, "Tu tiro fue: 3,8");
     lector.Avisar("He perdido. Pero la próxima me esforzaré más.");
-    EXPECT_EQ(respuesta(Grilla::Maquina), QString());
+    EXPECT_EQ(respuesta(), QString());
 }
 
 TEST(Palabras, TheDescriptionPutsWhatToDoFirstAndNamesTheKeysAndTheWholeList) {
@@ -285,6 +287,9 @@ TEST_F(LectorTest, SpaceWhileTheComputerPlaysIsAnsweredAndTheNextSizeIsToldAfter
     EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Es mi turno.")));
     EXPECT_EQ(QApplication::focusWidget(), Buscar("Label1(37)"));
     EXPECT_THAT(juego->llamadas, ElementsAre("Disparar(37)"));  // the game decides, as ever
+    EnCelda("Label2(5)");
+    Pulsar(Qt::Key_Return);
+    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Es mi turno.")));
     form1.PonerEstado("Mi turno");
     form1.PonerEstado("Tu turno");
     Anuncios();

@@ -11,7 +11,9 @@ was cancelled, which is when it was heard, as the sound plays at its rate.
 The player keeps a sighted player's pace: after a move it goes on once the
 cell's coordinates have been heard; it fires as soon as the turn comes back
 and "Tu turno" has been heard; it closes a box once its text has been heard,
-or at once when that speech has not begun within a second of the box. With
+or at once when neither its title nor its text has begun within a second of
+the box. Whatever the player waits for and does not hear begin within a
+second, it goes on without. With
 ORCA_RITMO=escucha it waits instead until speech is silent before every key.
 
 It fails when the result of a shot of the player's, a shot of the computer or
@@ -297,33 +299,37 @@ class PartidaOida(Partida):
         if self.escucha:
             self.esperar_silencio()
         else:
+            # A box is heard from its title on, as a sighted player reads it.
             if nombre == "Return" and caja is not None and caja[1]:
                 inicio = " ".join(caja[1].split()[:3])
-                self.por_oir.append((self.cajas_en[-1][0], lambda d: inicio in d.texto))
+                titulo = re.compile(rf"\b{re.escape(caja[0])}\.?$")
+                self.por_oir.append((self.cajas_en[-1][0], lambda d: inicio in d.texto, None,
+                                     lambda d: inicio in d.texto or titulo.search(d.texto)))
             # The turn's speech may have been sent with the computer's shot.
             ultima = self.ordenes[-1][0] if self.ordenes else reloj()
             vuelta = [t for t, linea, texto in self.cambios
                       if t >= ultima and linea == "Línea de estado" and texto == "Tu turno"]
             if vuelta:
                 self.por_oir.append((vuelta[-1], lambda d: "tu turno" in d.texto.lower(), ultima))
-            for desde, que, *buscar in self.por_oir:
-                self.oir(desde, que, *buscar)
+            for desde, que, *mas in self.por_oir:
+                self.oir(desde, que, *mas)
         self.por_oir = []
         self.ordenes.append((reloj(), nombre, self.foco()))
         Tecla(nombre)
 
-    def oir(self, desde, que, buscar=None):
+    def oir(self, desde, que, buscar=None, empieza=None):
         """Until the utterance that que picks, sent since buscar (since desde
-        when None), has been heard to its end, or has not begun ATENCION s
-        after desde."""
+        when None), has been heard to its end, or when neither it nor what
+        empieza picks has begun ATENCION s after desde."""
         buscar = buscar or desde - datetime.timedelta(seconds=0.2)
+        empieza = empieza or que
         fin = ahora() + 20
         while ahora() < fin:
             self.lector.bombear()
-            dichos = [d for d in self.orca.enviados(buscar) if que(d)]
-            if any(d.terminado() for d in dichos):
+            enviados = self.orca.enviados(buscar)
+            if any(d.terminado() for d in enviados if que(d)):
                 return
-            if not any(d.comienzo for d in dichos) and segundos(desde, reloj()) > ATENCION:
+            if not any(d.comienzo for d in enviados if empieza(d)) and segundos(desde, reloj()) > ATENCION:
                 return
             time.sleep(0.02)
 

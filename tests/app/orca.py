@@ -41,7 +41,8 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from teclado import NOMBRE_CELDA, Atspi, Falla, GLib, Hijos, Partida, Tecla, ahora  # noqa: E402
+from teclado import (NOMBRE_CELDA, Atspi, DichoDeCelda, Falla, GLib, Hijos, Partida, Tecla,  # noqa: E402
+                     TextoDeAnuncio, ahora)
 
 PLAZO = 0.5  # s: from a change on the screen to Orca sending its speech
 TURNO = 1.0  # s: from the turn coming back to "Tu turno" beginning
@@ -257,7 +258,7 @@ class PartidaOida(Partida):
     def __init__(self, programa, titulo, orca, escucha):
         self.orca = orca
         self.escucha = escucha  # a player who waits for silence before every key
-        self.movidas = []  # (time, cell name, its state as the screen shows it)
+        self.movidas = []  # (time, cell's place, what it must say, its state as the screen shows it)
         self.esperados = []  # (time, text Orca must speak within PLAZO, why)
         self.cambios = []  # (time, line, text): every change of the two lines
         self.ordenes = []  # (time, key, focused name) of every key sent
@@ -285,7 +286,7 @@ class PartidaOida(Partida):
                 self.focos_en.append((cuando, e.source.get_name()))
             elif e.type.startswith("object:state-changed:showing") and e.detail1 == 1:
                 if e.source.get_role() == Atspi.Role.NOTIFICATION:
-                    self.anuncios_en.append((cuando, e.source.get_name()))
+                    self.anuncios_en.append((cuando, TextoDeAnuncio(e.source)))
         except GLib.Error:
             pass
 
@@ -372,9 +373,10 @@ class PartidaOida(Partida):
         celda = NOMBRE_CELDA.match(nombre)
         if celda:
             desde = self.ordenes[-1][0]
-            self.esperar_dicho(desde, nombre + ".")
+            dicho = self.dicho()
+            self.esperar_dicho(desde, dicho + ".")
             grilla, fila, columna = self.donde()
-            self.movidas.append((desde, nombre, self.descripcion(grilla, fila, columna)))
+            self.movidas.append((desde, nombre, dicho, self.descripcion(grilla, fila, columna)))
             lugar = coordenadas(fila, columna)
             self.por_oir.append((desde, lambda d: lugar.search(d.texto)))
 
@@ -440,8 +442,7 @@ class PartidaOida(Partida):
         return hallados
 
     def donde_estoy(self):
-        grilla, fila, columna = self.donde()
-        self.pedir("KP_Enter", self.descripcion(grilla, fila, columna) + ".", "where am I")
+        self.pedir("KP_Enter", self.dicho() + ".", "where am I")
 
     def barra_de_estado(self):
         """Orca's status-bar command (Orca+KP_Enter twice) reads the status line."""
@@ -474,19 +475,20 @@ class PartidaOida(Partida):
         def dicho(desde, texto, plazo=segundo):
             return any(desde <= t <= desde + plazo and sin_punto(texto) in d for t, d in dichos)
 
-        # Each move: the cell's name, then its state as the screen shows it,
-        # and its state in braille.
-        for k, (cuando, nombre, estado) in enumerate(self.movidas):
+        # Each move: the cell's state as the screen shows it, its row and
+        # column, the grid's name when the grid changed, and nothing of it
+        # again; in braille its place and its state.
+        for k, (cuando, nombre, esperado, estado) in enumerate(self.movidas):
             despues = [d for t, d in dichos if cuando <= t <= cuando + segundo]
-            if nombre + "." not in despues:
-                fallas.append(f"the move to {nombre!r} was not spoken: {despues}")
+            if esperado + "." not in despues:
+                fallas.append(f"the move to {nombre!r} was not spoken as {esperado!r}: {despues}")
                 continue
-            siguiente = despues[despues.index(nombre + ".") + 1:][:1]
-            if [sin_punto(d) for d in siguiente] != [sin_punto(estado)]:
-                fallas.append(f"{nombre!r} was spoken with {siguiente}, not its state {estado!r}")
+            siguiente = despues[despues.index(esperado + ".") + 1:][:1]
+            if [sin_punto(d) for d in siguiente] == [sin_punto(estado)]:
+                fallas.append(f"{nombre!r} was spoken with its state twice: {esperado!r}, {siguiente}")
             lineas = [b for t, b in braille if cuando <= t <= cuando + segundo]
-            if not any(PALABRA_DE_ESTADO.search(b) for b in lineas):
-                fallas.append(f"{nombre!r} was shown in braille without its state: {lineas}")
+            if not any(f"{nombre}. {estado}" in b for b in lineas):
+                fallas.append(f"{nombre!r} was shown in braille without its place and state {estado!r}: {lineas}")
         # Each change of the two lines within PLAZO, in the game's words: the
         # computer's shot by its row and column, and neither "Mi turno" nor
         # "Mi tiro es:" before the target; the player's shot by its result,
@@ -638,13 +640,13 @@ class PartidaOida(Partida):
                       + (f", {segundos(d.comienzo, d.fin or d.corte):.2f} s"
                          if d.comienzo and (d.fin or d.corte) else ""))
         movidas = []
-        for k, (cuando, nombre, estado) in enumerate(self.movidas):
+        for cuando, *_ in self.movidas:
             hasta = next((t for t, *_ in self.ordenes if t > cuando), None)
             dichos = [d for d in self.orca.enviados(cuando, hasta) if d.entero()]
             if dichos:
                 movidas.append(segundos(cuando, max(d.fin for d in dichos)))
         if movidas:
-            estados = sum(1 for cuando, nombre, estado in self.movidas
+            estados = sum(1 for cuando, *_ in self.movidas
                           if any(d.entero() and PALABRA_DE_ESTADO.search(d.texto)
                                  for d in self.orca.enviados(cuando, next((t for t, *_ in self.ordenes
                                                                           if t > cuando), None))))
@@ -708,7 +710,7 @@ def tarde(programa, titulo, orca, registro, preferencias):
         time.sleep(1)
         desde = reloj()
         Tecla("F6")
-        esperado = "Tus barcos, fila 0, columna 0."
+        esperado = DichoDeCelda("Tus", 0, 0, "Sin disparar", True) + "."
         fin = ahora() + 5
         while ahora() < fin and not any(t >= desde and d == esperado for t, d in oyente.habla()):
             time.sleep(0.05)

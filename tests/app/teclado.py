@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Plays one whole game of the real program with the keyboard only, as a blind
 player with a screen reader would: it learns everything from the AT-SPI
-accessibility bus (the focused object's name, the cells' descriptions, the
-texts of the status and message lines and of every message box) and acts only
+accessibility bus (the focused object's name, the cells' texts, the texts of
+the status and message lines and of every message box) and acts only
 with key presses sent through XTEST (xdotool). Never a pointer, never a pixel.
 
 Usage: teclado.py PROGRAM TITLE   (under X, with a session bus and the AT-SPI
@@ -35,18 +35,21 @@ class Lector:
     """What a screen reader hears: the events of the bus, kept in order."""
 
     def __init__(self):
-        self.foco = None  # (role, name) of the focused object
+        self.foco = None  # (role, name) of the focused object; a cell's name is its place
         self.focos = []  # every object that took the focus, in order
+        self.titulo = None  # of the game window
+        self.dicho = None  # the name of the focused cell: what it says as it gets the focus
+        self.grilla = None  # "Mis" or "Tus" while the focus in the game window is in a grid
+        self.con_grilla = False  # the focus came to the cell from outside its grid
         self.sin_nombre = []
         self.estado = []  # every text of the status line, in order
         self.mensajes = []  # every text of the message line, in order
-        self.descripciones = []  # (name, new description) of every cell that changed
         self.caja = None  # (title, text) of the open box, or None
         self.cajas = []  # every box seen
         self.oyente = Atspi.EventListener.new(self._evento)
         self.anuncios = []  # (focused name, text) of every announcement, in order
         for tipo in ("object:state-changed:focused", "object:property-change:accessible-name",
-                     "object:property-change:accessible-description", "object:state-changed:showing"):
+                     "object:state-changed:showing"):
             self.oyente.register(tipo)
 
     def _evento(self, e):
@@ -56,9 +59,7 @@ class Lector:
                     self._enfocado(e.source)
             elif e.type.startswith("object:state-changed:showing"):
                 if e.detail1 == 1 and e.source.get_role() == Atspi.Role.NOTIFICATION:
-                    self.anuncios.append((self.foco[1] if self.foco else None, e.source.get_name()))
-            elif e.type.startswith("object:property-change:accessible-description"):
-                self.descripciones.append((e.source.get_name(), e.source.get_description()))
+                    self.anuncios.append((self.foco[1] if self.foco else None, TextoDeAnuncio(e.source)))
             elif e.type.startswith("object:property-change:accessible-name"):
                 if e.source.get_role() == Atspi.Role.LABEL:
                     descripcion = e.source.get_description()
@@ -74,6 +75,13 @@ class Lector:
         nombre = objeto.get_name()
         if not nombre:
             self.sin_nombre.append(objeto.get_role_name())
+        celda = LUGAR_CELDA.match(TextoDe(objeto)) if rol == Atspi.Role.FILLER else None
+        if celda:
+            self.dicho, nombre = nombre, celda.group(1)
+            self.con_grilla = self.grilla != celda.group(2)
+            self.grilla = celda.group(2)
+        elif Ventana(objeto) == (Atspi.Role.FRAME, self.titulo):
+            self.grilla = None
         self.foco = (rol, nombre)
         self.focos.append(nombre)
         self.caja = None
@@ -110,11 +118,41 @@ def Hijos(objeto):
     return [objeto.get_child_at_index(i) for i in range(objeto.get_child_count())]
 
 
+def TextoDe(objeto):
+    """The whole text of an object with a text interface, else ""."""
+    if "Text" not in objeto.get_interfaces():
+        return ""
+    return Atspi.Text.get_text(objeto, 0, Atspi.Text.get_character_count(objeto))
+
+
+def TextoDeAnuncio(anuncio):
+    """An announcement's text: its name, or the label inside it."""
+    hijos = Hijos(anuncio)
+    return anuncio.get_name() or (hijos[0].get_name() if hijos else "")
+
+
+def Ventana(objeto):
+    """The role and name of the window that holds the object."""
+    while objeto is not None and objeto.get_role() not in (Atspi.Role.FRAME, Atspi.Role.DIALOG,
+                                                            Atspi.Role.ALERT, Atspi.Role.WINDOW):
+        objeto = objeto.get_parent()
+    return (objeto.get_role(), objeto.get_name()) if objeto is not None else None
+
+
 def Tecla(nombre):
     subprocess.run(["xdotool", "key", nombre], check=True)
 
 
 NOMBRE_CELDA = re.compile(r"^(Mis|Tus) barcos, fila (\d), columna (\d)$")
+# A cell's text: its place, then its state.
+LUGAR_CELDA = re.compile(r"^((Mis|Tus) barcos, fila \d, columna \d)\. (.+)$")
+
+
+def DichoDeCelda(grilla, fila, columna, estado, con_grilla):
+    """What a cell says as it gets the focus: its state, then row and column;
+    the grid's name first when the focus comes from outside the grid."""
+    dicho = f"{estado}, {fila} {columna}"
+    return f"{grilla} barcos, {dicho[0].lower()}{dicho[1:]}" if con_grilla else dicho
 
 
 class Partida:
@@ -125,6 +163,7 @@ class Partida:
         self.titulo = titulo
         self.tecla = tecla
         self.lector = Lector()
+        self.lector.titulo = titulo
         self.inicio = ahora()
         self.programa = subprocess.Popen([programa])
         self.celdas = {}  # ("Mis"|"Tus", fila, columna) -> accessible
@@ -153,18 +192,22 @@ class Partida:
             objeto = pendientes.pop()
             hijos = Hijos(objeto)
             pendientes.extend(hijos)
-            nombre = objeto.get_name() or ""
-            celda = NOMBRE_CELDA.match(nombre)
+            texto = LUGAR_CELDA.match(TextoDe(objeto)) if objeto.get_role() == Atspi.Role.FILLER else None
+            celda = NOMBRE_CELDA.match(texto.group(1)) if texto else None
             if celda:
                 clave = (celda.group(1), int(celda.group(2)), int(celda.group(3)))
                 if clave in self.celdas:
-                    raise Falla(f"two cells named {nombre!r}")
+                    raise Falla(f"two cells at {texto.group(1)!r}")
                 self.celdas[clave] = objeto
         if len(self.celdas) != 200:
-            raise Falla(f"{len(self.celdas)} cells by name, not 200")
-        for clave, celda in self.celdas.items():
-            if celda.get_description() != "Sin disparar":
-                raise Falla(f"{clave} starts as {celda.get_description()!r}")
+            raise Falla(f"{len(self.celdas)} cells by their text, not 200")
+        for (grilla, fila, columna), celda in self.celdas.items():
+            estado = self.descripcion(grilla, fila, columna)
+            if estado != "Sin disparar":
+                raise Falla(f"{grilla} barcos {fila},{columna} starts as {estado!r}")
+            # The name holds the state: a description would say it again.
+            if celda.get_description():
+                raise Falla(f"{grilla} barcos {fila},{columna} has a description: {celda.get_description()!r}")
 
     def foco(self):
         return self.lector.foco[1] if self.lector.foco else None
@@ -177,12 +220,26 @@ class Partida:
         return celda.group(1), int(celda.group(2)), int(celda.group(3))
 
     def descripcion(self, grilla, fila, columna):
-        return self.celdas[(grilla, fila, columna)].get_description()
+        """The cell's state, as its text tells it after its place."""
+        return LUGAR_CELDA.match(TextoDe(self.celdas[(grilla, fila, columna)])).group(3)
+
+    def dicho(self):
+        """What the focused cell must have said: its state and place, and the
+        grid's name when the focus came from outside the grid."""
+        grilla, fila, columna = self.donde()
+        return DichoDeCelda(grilla, fila, columna, self.descripcion(grilla, fila, columna),
+                            self.lector.con_grilla)
+
+    def comprobar_dicho(self):
+        if self.lector.dicho != self.dicho():
+            raise Falla(f"the focus on {self.foco()!r} says {self.lector.dicho!r}, not {self.dicho()!r}")
 
     # -- acting --------------------------------------------------------
     def pulsar_hasta_foco(self, tecla, nombre):
         self.tecla(tecla)
         self.lector.esperar(lambda: self.foco() == nombre, f"{tecla} to focus {nombre!r}")
+        if NOMBRE_CELDA.match(nombre):
+            self.comprobar_dicho()
 
     def ir_a(self, fila, columna):
         grilla, f, c = self.donde()
@@ -210,6 +267,8 @@ class Partida:
                 continue
             if ahora() >= fin:
                 if self.foco() == vuelta:
+                    if leidas and NOMBRE_CELDA.match(vuelta):
+                        self.comprobar_dicho()
                     return leidas
                 if ahora() >= fin + PASO:
                     raise Falla(f"after the boxes {leidas} the focus is on {self.foco()!r}, not {vuelta!r}")

@@ -87,8 +87,6 @@ QString TodasLasTeclas();
 // What the game window tells, from what it shows.
 class Lector {
   public:
-    // Whether the keyboard is in a grid.
-    void EnGrilla(bool enGrilla) { enGrilla_ = enGrilla; }
     // The focus moves, inside the window, to that cell or (with no grid) to
     // another control. A box or another window in between is no move: the
     // focus that comes back from it to the grid it left is no news.
@@ -141,7 +139,7 @@ class Lector {
     QString mensajes_;
     // From the player's shot until the turn comes back.
     bool turnoDeLaMaquina_ = false;
-    bool enGrilla_ = false;
+    bool enGrilla_ = false;  // whether the keyboard is in a grid
     std::optional<Grilla> grillaDelFoco_;
     int celdaDelFoco_ = -1;
     bool grillaNueva_ = false;

@@ -146,7 +146,7 @@ TEST(Palabras, ASentenceTellsEachThingOnceAndThePlayersShotOnlyWithoutItsResult)
 // What each push of the lines is told as, in a whole turn of each side.
 TEST(Palabras, TheTurnIsToldByTheShotsAndTheTurnComingBack) {
     Lector lector;
-    lector.EnGrilla(true);
+    lector.Enfocar(Grilla::Jugador, 0);
     const struct {
         Linea linea;
         const char* texto;
@@ -217,7 +217,7 @@ TEST(Palabras, TheDescriptionPutsWhatToDoFirstAndNamesTheKeysAndTheWholeList) {
     EXPECT_EQ(lector.Descripcion(), alEmpezar);
     lector.PonerLinea(Linea::Estado, "Tu turno");
     EXPECT_EQ(lector.Descripcion(), Teclas());
-    lector.EnGrilla(true);
+    lector.Enfocar(Grilla::Jugador, 0);
     EXPECT_TRUE(lector.Descripcion().isEmpty());
     // The whole list: every key of the window.
     for (const char* tecla :

@@ -10,10 +10,9 @@ was cancelled, which is when it was heard, as the sound plays at its rate.
 
 The player keeps a sighted player's pace: after a move it goes on once the
 cell's coordinates have been heard; it fires as soon as the turn comes back
-and "Tu turno" has been heard; it closes a box once its text has been heard,
-or at once when neither its title nor its text has begun within a second of
-the box. Whatever the player waits for and does not hear begin within a
-second, it goes on without. With
+and "Tu turno" has been heard, or a second after the turn came back when
+"Tu turno" has not begun by then; it closes a box once its text has been
+heard (a blind player knows of a box by its speech). With
 ORCA_RITMO=escucha it waits instead until speech is silent before every key.
 
 It fails when the result of a shot of the player's, a shot of the computer or
@@ -46,6 +45,7 @@ from voz import Orca, reloj, segundos  # noqa: E402
 
 PLAZO = 0.5  # s: from a change on the screen to Orca sending its speech
 ATENCION = 1.0  # s: how long a player waits for speech to begin before acting
+REVISION = 20  # s: the longest Orca may take to review a line of the window
 ESTADO = re.compile(r"^(Sin disparar|Agua|Tocado)(, muestra .+)?\.?$")
 EN_BLANCO = "en blanco"
 # Words of Orca's own in English: roles, states, commands, messages.
@@ -140,12 +140,11 @@ class PartidaOida(Partida):
         if self.escucha:
             self.esperar_silencio()
         else:
-            # A box is heard from its title on, as a sighted player reads it.
+            # A player knows of a box by its speech: it is closed once its
+            # text has been heard.
             if nombre == "Return" and caja is not None and caja[1]:
                 inicio = " ".join(caja[1].split()[:3])
-                titulo = re.compile(rf"\b{re.escape(caja[0])}\.?$")
-                self.por_oir.append((self.cajas_en[-1][0], lambda d: inicio in d.texto, None,
-                                     lambda d: inicio in d.texto or titulo.search(d.texto)))
+                self.por_oir.append((self.cajas_en[-1][0], lambda d: inicio in d.texto, None, None, True))
             # The turn's speech may have been sent with the computer's shot.
             ultima = self.ordenes[-1][0] if self.ordenes else reloj()
             vuelta = [t for t, linea, texto in self.cambios
@@ -158,19 +157,28 @@ class PartidaOida(Partida):
         self.ordenes.append((reloj(), nombre, self.foco()))
         Tecla(nombre)
 
-    def oir(self, desde, que, buscar=None, empieza=None):
+    def oir(self, desde, que, buscar=None, empieza=None, tras_lo_anterior=False):
         """Until the utterance that que picks, sent since buscar (since desde
         when None), has been heard to its end, or when neither it nor what
-        empieza picks has begun ATENCION s after desde."""
+        empieza picks has begun ATENCION s after desde; tras_lo_anterior:
+        ATENCION s after speech fell silent without it."""
         buscar = buscar or desde - datetime.timedelta(seconds=0.2)
         empieza = empieza or que
         fin = ahora() + 20
+        callado = None
         while ahora() < fin:
             self.lector.bombear()
             enviados = self.orca.enviados(buscar)
             if any(d.terminado() for d in enviados if que(d)):
                 return
-            if not any(d.comienzo for d in enviados if empieza(d)) and segundos(desde, reloj()) > ATENCION:
+            if tras_lo_anterior:
+                if not self.orca.callado():
+                    callado = None
+                elif callado is None:
+                    callado = reloj()
+                elif segundos(callado, reloj()) > ATENCION:
+                    return
+            elif not any(d.comienzo for d in enviados if empieza(d)) and segundos(desde, reloj()) > ATENCION:
                 return
             time.sleep(0.02)
 
@@ -249,8 +257,7 @@ class PartidaOida(Partida):
         self.tecla("KP_Up")
         desde = self.ordenes[-1][0]
         self.revisiones.append((desde, donde))
-        self.oir(desde, lambda d: True)
-        self.esperar_calma()
+        revision_oida(self.orca, desde, self.lector.bombear)
 
     def leer_lineas(self):
         """F and C on the current cell: its row and column as the screen shows them."""
@@ -338,6 +345,9 @@ class PartidaOida(Partida):
             tiro = re.match(r"^Mi tiro es: (\d),(\d)", texto)
             if not texto or texto in ("Mi turno", "Mi tiro es:") or texto.startswith("Tu tiro fue:"):
                 continue
+            # What to do at the start, the window's description tells.
+            if cuando == self.cambios[0][0] and any(texto in d.texto for d in self.orca.enviados()):
+                continue
             if tiro:
                 lugar = coordenadas(*tiro.groups())
                 if not any(desde <= t <= desde + segundo and lugar.search(d) for t, d in dichos):
@@ -399,11 +409,20 @@ def informe_braille(orca, movidas, anuncios, cajas):
     print(f"braille: {vistas} of {len(juego)} boxes show their text; e.g. {ejemplo}")
 
 
+def revision_oida(orca, desde, esperar):
+    """Until flat review's speech of the line has begun: Orca takes seconds
+    to gather the window's objects first."""
+    fin = ahora() + REVISION
+    while ahora() < fin and not any(d.comienzo or d.terminado() for d in orca.enviados(desde)):
+        esperar(0.05)
+
+
 def revision_vacia(orca, revisiones):
-    """Flat review of a line of a grid must read its cells with their states."""
+    """Flat review of a line of a grid must read its cells with their states:
+    the first thing spoken after the key."""
     fallas = []
     for cuando, donde in revisiones:
-        dichos = [d.texto for d in orca.enviados(cuando, cuando + datetime.timedelta(seconds=3))]
+        dichos = [d.texto for d in orca.enviados(cuando)][:1]
         print(f"flat review of the current line {donde}: {dichos[:3]}")
         if not dichos or all(EN_BLANCO in d or not d for d in dichos):
             fallas.append(f"flat review {donde} is blank: {dichos}")
@@ -438,9 +457,7 @@ def tarde(programa, titulo, orca, registro, preferencias):
         time.sleep(1)
         desde = reloj()
         Tecla("KP_Up")
-        fin = ahora() + 5
-        while ahora() < fin and not any(d.terminado() for d in oyente.enviados(desde)):
-            time.sleep(0.05)
+        revision_oida(oyente, desde, time.sleep)
         return revision_vacia(oyente, [(desde, "with Orca started after the game")])
     finally:
         juego.kill()

@@ -10,10 +10,9 @@ was cancelled, which is when it was heard, as the sound plays at its rate.
 
 The player keeps a sighted player's pace: after a move it goes on once the
 cell's coordinates have been heard; it fires as soon as the turn comes back
-and "Tu turno" has been heard; it closes a box once its text has been heard,
-or at once when neither its title nor its text has begun within a second of
-the box. Whatever the player waits for and does not hear begin within a
-second, it goes on without. With
+and "Tu turno" has been heard, or a second after the turn came back when
+"Tu turno" has not begun by then; it closes a box once its text has been
+heard (a blind player knows of a box by its speech). With
 ORCA_RITMO=escucha it waits instead until speech is silent before every key.
 
 It fails when the result of a shot of the player's, a shot of the computer or
@@ -34,60 +33,21 @@ session bus, the AT-SPI bus and a sound server; see orca.sh)
 import datetime
 import os
 import re
-import statistics
 import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from oido import PALABRA_DE_ESTADO, coordenadas, informe, oido  # noqa: E402
 from teclado import (NOMBRE_CELDA, Atspi, DichoDeCelda, Falla, GLib, Hijos, Partida, Tecla,  # noqa: E402
                      TextoDeAnuncio, ahora)
+from voz import Orca, reloj, segundos  # noqa: E402
 
 PLAZO = 0.5  # s: from a change on the screen to Orca sending its speech
-TURNO = 1.0  # s: from the turn coming back to "Tu turno" beginning
 ATENCION = 1.0  # s: how long a player waits for speech to begin before acting
-# Orca with its debug output at the level of its speech, line-buffered, so
-# that the log is whole whenever it is read; and every message it sends to
-# speech-dispatcher noted with speech-dispatcher's reports on it.
-ARRANQUE = r"""
-import datetime, html, re, runpy, sys
-from orca import debug
-from speechd import client
-debug.debugLevel = debug.LEVEL_INFO
-debug.debugFile = open(sys.argv[1], "w", buffering=1)
-voz = open(sys.argv[2], "w", buffering=1)
-
-def nota(mensaje, suceso, texto=""):
-    voz.write(f"{datetime.datetime.now():%H:%M:%S.%f}\t{mensaje}\t{suceso}\t{texto}\n")
-
-def anotado(enviar):
-    def envio(self, texto, *args, **kwargs):
-        respuesta = enviar(self, texto, *args, **kwargs)
-        plano = html.unescape(re.sub(r"<[^>]*>", "", texto)).replace("\n", " ")
-        nota(respuesta[2][0], "queued", plano)
-        return respuesta
-    return envio
-
-client.SSIPClient.speak = anotado(client.SSIPClient.speak)
-client.SSIPClient.char = anotado(client.SSIPClient.char)
-recibir = client._CallbackHandler.__call__
-
-def recibido(self, mensaje, cliente, tipo, **kwargs):
-    if tipo != client.CallbackType.INDEX_MARK:
-        nota(mensaje, tipo)
-    return recibir(self, mensaje, cliente, tipo, **kwargs)
-
-client._CallbackHandler.__call__ = recibido
-orca = sys.argv[3]
-sys.argv = ["orca"] + sys.argv[4:]
-runpy.run_path(orca, run_name="__main__")
-"""
-LINEA = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - (SPEECH OUTPUT|BRAILLE LINE): +'(.*)'"
-                   r"(?: voice=\S+)? ?(?:\{[^{}]*\})?\s*$")
+REVISION = 20  # s: the longest Orca may take to review a line of the window
 ESTADO = re.compile(r"^(Sin disparar|Agua|Tocado)(, muestra .+)?\.?$")
-PALABRA_DE_ESTADO = re.compile(r"Sin disparar|Agua|Tocado")
-RESULTADO = re.compile(r"agua|tocado|le diste|hundi|ganado", re.IGNORECASE)
 EN_BLANCO = "en blanco"
 # Words of Orca's own in English: roles, states, commands, messages.
 INGLES = {"screen", "reader", "on", "off", "dialog", "alert", "button", "push", "check", "box",
@@ -100,26 +60,6 @@ def sin_punto(texto):
     """The text without the full stop that Orca may add at its end."""
     return texto.rstrip(". ")
 
-
-def reloj():
-    return datetime.datetime.now()
-
-
-def segundos(desde, hasta):
-    return (hasta - desde).total_seconds()
-
-
-def hora(texto):
-    """A time of today from HH:MM:SS.ffffff (of yesterday just after midnight)."""
-    cuando = datetime.datetime.combine(datetime.date.today(), datetime.time.fromisoformat(texto))
-    if cuando > reloj() + datetime.timedelta(hours=1):
-        cuando -= datetime.timedelta(days=1)
-    return cuando
-
-
-def coordenadas(fila, columna):
-    """The row and column of a cell as speech says them: "3,4", "fila 3, columna 4"."""
-    return re.compile(rf"\b{fila}\b\D{{1,12}}\b{columna}\b")
 
 
 # -- the sentences the game speaks, built here from what the screen shows --
@@ -150,105 +90,6 @@ def resumen(cabeza, descripciones):
         partes.append("el resto sin disparar")
     return f"{cabeza}: " + "; ".join(partes) + "."
 
-
-class Dicho:
-    """One message to speech-dispatcher: its text and speech-dispatcher's reports."""
-
-    def __init__(self):
-        self.texto, self.enviado, self.comienzo, self.fin, self.corte = "", None, None, None, None
-
-    def entero(self):
-        return self.comienzo is not None and self.fin is not None
-
-    def cortado(self):
-        return self.comienzo is not None and self.corte is not None
-
-    def terminado(self):
-        return self.fin is not None or self.corte is not None
-
-    def __repr__(self):
-        como = "whole" if self.entero() else "cut" if self.cortado() else "never begun" \
-            if self.corte else "pending"
-        return f"{self.texto!r} ({como})"
-
-
-class Orca:
-    """One Orca, started here, with what it sent to speech and braille and
-    what speech-dispatcher made of it."""
-
-    def __init__(self, orca, registro, preferencias):
-        self.registro, self.voz = registro, registro + ".voz"
-        self.proceso = subprocess.Popen(["/usr/bin/python3", "-c", ARRANQUE, registro, self.voz, orca,
-                                         "-u", preferencias], stdout=subprocess.DEVNULL)
-        self.lineas = {"SPEECH OUTPUT": [], "BRAILLE LINE": []}
-        self.dichos = {}  # speech-dispatcher's message id -> Dicho, in the order sent
-        self._leido = {self.registro: [0, b""], self.voz: [0, b""]}
-        fin = ahora() + 60
-        while ahora() < fin:
-            if self.proceso.poll() is not None:
-                raise Falla(f"Orca ended with status {self.proceso.returncode} before it spoke")
-            if any(t == "Lector de pantalla activado." for _, t in self.habla()):
-                return
-            time.sleep(0.2)
-        raise Falla("Orca did not say that it is on within 60 s")
-
-    def _nuevas(self, archivo):
-        """The whole lines added to archivo since the last call."""
-        if not os.path.exists(archivo):
-            return []
-        leido = self._leido[archivo]
-        with open(archivo, "rb") as entrada:
-            entrada.seek(leido[0])
-            nuevo = entrada.read()
-        leido[0] += len(nuevo)
-        lineas = (leido[1] + nuevo).split(b"\n")
-        leido[1] = lineas.pop()
-        return [linea.decode("utf-8", errors="replace") for linea in lineas]
-
-    def _leer(self):
-        for linea in self._nuevas(self.registro):
-            m = LINEA.match(linea)
-            if m:
-                self.lineas[m.group(5)].append((hora(":".join(m.groups()[:3]) + "." + m.group(4)),
-                                                m.group(6).strip()))
-        for linea in self._nuevas(self.voz):
-            cuando, mensaje, suceso, texto = (linea.split("\t") + [""])[:4]
-            dicho = self.dichos.setdefault(mensaje, Dicho())
-            if suceso == "queued":
-                dicho.texto, dicho.enviado = texto.strip(), hora(cuando)
-            elif suceso == "begin":
-                dicho.comienzo = hora(cuando)
-            elif suceso == "end":
-                dicho.fin = hora(cuando)
-            elif suceso == "cancel":
-                dicho.corte = hora(cuando)
-
-    def habla(self):
-        """Every utterance Orca sent to speech so far: (time, text)."""
-        self._leer()
-        return self.lineas["SPEECH OUTPUT"]
-
-    def braille(self):
-        """Every line Orca showed in braille so far: (time, text)."""
-        self._leer()
-        return self.lineas["BRAILLE LINE"]
-
-    def enviados(self, desde=None, hasta=None):
-        """The messages sent to speech-dispatcher from desde until hasta."""
-        self._leer()
-        return [d for d in self.dichos.values() if d.enviado is not None
-                and (desde is None or d.enviado >= desde) and (hasta is None or d.enviado < hasta)]
-
-    def callado(self):
-        self._leer()
-        return all(d.terminado() for d in self.dichos.values())
-
-    def terminar(self):
-        self.proceso.terminate()
-        try:
-            self.proceso.wait(15)
-        except subprocess.TimeoutExpired:
-            self.proceso.kill()
 
 
 class PartidaOida(Partida):
@@ -300,12 +141,11 @@ class PartidaOida(Partida):
         if self.escucha:
             self.esperar_silencio()
         else:
-            # A box is heard from its title on, as a sighted player reads it.
+            # A player knows of a box by its speech: it is closed once its
+            # text has been heard.
             if nombre == "Return" and caja is not None and caja[1]:
                 inicio = " ".join(caja[1].split()[:3])
-                titulo = re.compile(rf"\b{re.escape(caja[0])}\.?$")
-                self.por_oir.append((self.cajas_en[-1][0], lambda d: inicio in d.texto, None,
-                                     lambda d: inicio in d.texto or titulo.search(d.texto)))
+                self.por_oir.append((self.cajas_en[-1][0], lambda d: inicio in d.texto, None, None, True))
             # The turn's speech may have been sent with the computer's shot.
             ultima = self.ordenes[-1][0] if self.ordenes else reloj()
             vuelta = [t for t, linea, texto in self.cambios
@@ -318,19 +158,28 @@ class PartidaOida(Partida):
         self.ordenes.append((reloj(), nombre, self.foco()))
         Tecla(nombre)
 
-    def oir(self, desde, que, buscar=None, empieza=None):
+    def oir(self, desde, que, buscar=None, empieza=None, tras_lo_anterior=False):
         """Until the utterance that que picks, sent since buscar (since desde
         when None), has been heard to its end, or when neither it nor what
-        empieza picks has begun ATENCION s after desde."""
+        empieza picks has begun ATENCION s after desde; tras_lo_anterior:
+        ATENCION s after speech fell silent without it."""
         buscar = buscar or desde - datetime.timedelta(seconds=0.2)
         empieza = empieza or que
         fin = ahora() + 20
+        callado = None
         while ahora() < fin:
             self.lector.bombear()
             enviados = self.orca.enviados(buscar)
             if any(d.terminado() for d in enviados if que(d)):
                 return
-            if not any(d.comienzo for d in enviados if empieza(d)) and segundos(desde, reloj()) > ATENCION:
+            if tras_lo_anterior:
+                if not self.orca.callado():
+                    callado = None
+                elif callado is None:
+                    callado = reloj()
+                elif segundos(callado, reloj()) > ATENCION:
+                    return
+            elif not any(d.comienzo for d in enviados if empieza(d)) and segundos(desde, reloj()) > ATENCION:
                 return
             time.sleep(0.02)
 
@@ -410,8 +259,7 @@ class PartidaOida(Partida):
         self.tecla("KP_Up")
         desde = self.ordenes[-1][0]
         self.revisiones.append((desde, donde))
-        self.oir(desde, lambda d: True)
-        self.esperar_calma()
+        revision_oida(self.orca, desde, self.lector.bombear)
 
     def leer_lineas(self):
         """F and C on the current cell: its row and column as the screen shows them."""
@@ -499,6 +347,9 @@ class PartidaOida(Partida):
             tiro = re.match(r"^Mi tiro es: (\d),(\d)", texto)
             if not texto or texto in ("Mi turno", "Mi tiro es:") or texto.startswith("Tu tiro fue:"):
                 continue
+            # What to do at the start, the window's description tells.
+            if cuando == self.cambios[0][0] and any(texto in d.texto for d in self.orca.enviados()):
+                continue
             if tiro:
                 lugar = coordenadas(*tiro.groups())
                 if not any(desde <= t <= desde + segundo and lugar.search(d) for t, d in dichos):
@@ -539,127 +390,6 @@ class PartidaOida(Partida):
         fallas += revision_vacia(self.orca, self.revisiones)
         return fallas
 
-    # -- what the player heard ----------------------------------------------
-    def turnos(self):
-        """Each shot of the player's: (when fired, the cell, when the computer's
-        shot showed and where, when the turn came back), the last two None
-        when the game ended first."""
-        disparos = [(t, NOMBRE_CELDA.match(foco or "")) for t, tecla, foco in self.ordenes
-                    if tecla == "space" and (foco or "").startswith("Mis barcos")]
-        disparos = [(t, (int(m.group(2)), int(m.group(3)))) for t, m in disparos]
-        turnos = []
-        for k, (cuando, celda) in enumerate(disparos):
-            hasta = disparos[k + 1][0] if k + 1 < len(disparos) else None
-            dentro = [(t, linea, texto) for t, linea, texto in self.cambios
-                      if t >= cuando and (hasta is None or t < hasta)]
-            tiro = next(((t, re.match(r"^Mi tiro es: (\d),(\d)", texto)) for t, linea, texto in dentro
-                         if linea == "Línea de mensajes" and re.match(r"^Mi tiro es: \d,\d", texto)), None)
-            vuelta = next((t for t, linea, texto in dentro
-                           if linea == "Línea de estado" and texto == "Tu turno"), None)
-            lugar = (int(tiro[1].group(1)), int(tiro[1].group(2))) if tiro else None
-            # What was said of the turn ends where the player moves on.
-            if vuelta is not None:
-                hasta = next((t for t, *_ in self.ordenes if t > vuelta), hasta)
-            turnos.append((cuando, celda, tiro[0] if tiro else None, lugar, vuelta, hasta))
-        return turnos
-
-    def oido(self):
-        """What was heard of each turn and box, and the failures among it."""
-        fallas = []
-        turnos = self.turnos()
-        medida = {"turnos": len(turnos), "resultados": 0, "tiros": 0, "con_tiro": 0, "vueltas": [],
-                  "tu_turno_entero": 0, "tu_turno_nunca": 0, "con_vuelta": 0, "tiro_oido_tras": []}
-        margen = datetime.timedelta(seconds=0.2)
-        for cuando, celda, mostrado, lugar, vuelta, hasta in turnos:
-            fin_resultado = mostrado or vuelta or hasta
-            resultado = [d for d in self.orca.enviados(cuando, fin_resultado) if RESULTADO.search(d.texto)]
-            if any(d.entero() for d in resultado):
-                medida["resultados"] += 1
-            else:
-                fallas.append(f"the result of the shot at {celda} was not heard whole: {resultado}")
-            if mostrado is None:
-                continue
-            medida["con_tiro"] += 1
-            cerca = coordenadas(*lugar)
-            tiro = [d for d in self.orca.enviados(mostrado - margen, hasta) if cerca.search(d.texto)]
-            enteros = [d for d in tiro if d.entero()]
-            if enteros:
-                medida["tiros"] += 1
-                medida["tiro_oido_tras"].append(segundos(mostrado, enteros[0].fin))
-            else:
-                fallas.append(f"the computer's shot at {lugar} was not heard whole: {tiro}")
-            if vuelta is None:
-                continue
-            medida["con_vuelta"] += 1
-            turno = [d for d in self.orca.enviados(mostrado - margen, hasta) if "tu turno" in d.texto.lower()]
-            comienzo = next((d.comienzo for d in turno if d.comienzo), None)
-            if comienzo is None:
-                medida["tu_turno_nunca"] += 1
-                fallas.append(f"'Tu turno' never began after the shot at {celda}: {turno}")
-                continue
-            medida["vueltas"].append(segundos(vuelta, comienzo))
-            if segundos(vuelta, comienzo) > TURNO:
-                fallas.append(f"'Tu turno' began {segundos(vuelta, comienzo):.2f} s after the turn came back")
-            if any(d.entero() for d in turno):
-                medida["tu_turno_entero"] += 1
-            else:
-                fallas.append(f"'Tu turno' was cut after the shot at {celda}: {turno}")
-        medida["cajas"], medida["cajas_enteras"] = 0, 0
-        for k, (cuando, titulo, texto) in enumerate(self.cajas_en):
-            if not titulo.startswith(("Olvenca", "La máquina")):
-                continue
-            medida["cajas"] += 1
-            hasta = self.cajas_en[k + 1][0] if k + 1 < len(self.cajas_en) else None
-            inicio = " ".join(texto.split()[:3])
-            if any(d.entero() for d in self.orca.enviados(cuando - margen, hasta) if inicio in d.texto):
-                medida["cajas_enteras"] += 1
-        return medida, fallas
-
-    def informe(self, medida):
-        """The figures of this game, for a reader comparing two builds."""
-        print(f"pace: {'listening to the end' if self.escucha else 'a sighted player'}; "
-              f"game {self.fin - self.inicio:.0f} s, {medida['turnos']} shots of mine")
-        print(f"heard whole: my result {medida['resultados']} of {medida['turnos']}, "
-              f"the computer's shot {medida['tiros']} of {medida['con_tiro']}, "
-              f"'Tu turno' {medida['tu_turno_entero']} of {medida['con_vuelta']} "
-              f"(never begun {medida['tu_turno_nunca']}), "
-              f"box texts {medida['cajas_enteras']} of {medida['cajas']}")
-        if medida["vueltas"]:
-            v = sorted(medida["vueltas"])
-            print(f"'Tu turno' begins after the turn came back: median {statistics.median(v):.2f} s, "
-                  f"max {v[-1]:.2f} s, within {TURNO} s in {sum(x <= TURNO for x in v)} of {len(v)}")
-        if medida["tiro_oido_tras"]:
-            print(f"the computer's shot heard to its end after it showed: median "
-                  f"{statistics.median(medida['tiro_oido_tras']):.2f} s")
-        # A whole turn as heard: from the shot to the end of what it said.
-        for cuando, celda, mostrado, lugar, vuelta, hasta in self.turnos()[:2]:
-            print(f"a turn: shot at {celda}; computer's shot shown at +{segundos(cuando, mostrado or cuando):.2f} s, "
-                  f"turn back at +{segundos(cuando, vuelta or cuando):.2f} s")
-            for d in self.orca.enviados(cuando, hasta):
-                print(f"  +{segundos(cuando, d.enviado):6.2f} s {d}"
-                      + (f", {segundos(d.comienzo, d.fin or d.corte):.2f} s"
-                         if d.comienzo and (d.fin or d.corte) else ""))
-        movidas = []
-        for cuando, *_ in self.movidas:
-            hasta = next((t for t, *_ in self.ordenes if t > cuando), None)
-            dichos = [d for d in self.orca.enviados(cuando, hasta) if d.entero()]
-            if dichos:
-                movidas.append(segundos(cuando, max(d.fin for d in dichos)))
-        if movidas:
-            estados = sum(1 for cuando, *_ in self.movidas
-                          if any(d.entero() and PALABRA_DE_ESTADO.search(d.texto)
-                                 for d in self.orca.enviados(cuando, next((t for t, *_ in self.ordenes
-                                                                          if t > cuando), None))))
-            print(f"a cell move: speech ends {statistics.median(movidas):.2f} s after the key (median); "
-                  f"its state heard whole in {estados} of {len(self.movidas)} moves")
-        inicio = next((d for d in self.orca.enviados() if "Ubique" in d.texto), None)
-        if inicio:
-            cuando = inicio.comienzo or inicio.enviado
-            print(f"the start: {inicio} {'begins' if inicio.comienzo else 'sent'} "
-                  f"{segundos(self.ventana_en, cuando):.1f} s after the window showed on the bus")
-        informe_braille(self.orca, self.movidas, self.anuncios_en, self.cajas_en)
-
-
 def informe_braille(orca, movidas, anuncios, cajas):
     braille = orca.braille()
     segundo = datetime.timedelta(seconds=1)
@@ -681,11 +411,20 @@ def informe_braille(orca, movidas, anuncios, cajas):
     print(f"braille: {vistas} of {len(juego)} boxes show their text; e.g. {ejemplo}")
 
 
+def revision_oida(orca, desde, esperar):
+    """Until flat review's speech of the line has begun: Orca takes seconds
+    to gather the window's objects first."""
+    fin = ahora() + REVISION
+    while ahora() < fin and not any(d.comienzo or d.terminado() for d in orca.enviados(desde)):
+        esperar(0.05)
+
+
 def revision_vacia(orca, revisiones):
-    """Flat review of a line of a grid must read its cells with their states."""
+    """Flat review of a line of a grid must read its cells with their states:
+    the first thing spoken after the key."""
     fallas = []
     for cuando, donde in revisiones:
-        dichos = [d.texto for d in orca.enviados(cuando, cuando + datetime.timedelta(seconds=3))]
+        dichos = [d.texto for d in orca.enviados(cuando)][:1]
         print(f"flat review of the current line {donde}: {dichos[:3]}")
         if not dichos or all(EN_BLANCO in d or not d for d in dichos):
             fallas.append(f"flat review {donde} is blank: {dichos}")
@@ -720,9 +459,7 @@ def tarde(programa, titulo, orca, registro, preferencias):
         time.sleep(1)
         desde = reloj()
         Tecla("KP_Up")
-        fin = ahora() + 5
-        while ahora() < fin and not any(d.terminado() for d in oyente.enviados(desde)):
-            time.sleep(0.05)
+        revision_oida(oyente, desde, time.sleep)
         return revision_vacia(oyente, [(desde, "with Orca started after the game")])
     finally:
         juego.kill()
@@ -743,7 +480,7 @@ def main():
         partida.jugar()
         partida.fin = ahora()
         fallas += partida.comprobar_envios()
-        medida, oidas = partida.oido()
+        medida, oidas = oido(partida)
         fallas += oidas
     except Falla as falla:
         print(f"FAIL: {falla}", file=sys.stderr)
@@ -758,7 +495,7 @@ def main():
     print(f"Orca spoke {len(dichos)} times: {len(partida.movidas)} moves with their states "
           f"({estados} states in all), {len(partida.cambios)} line changes, "
           f"{len(partida.esperados)} requests, {len(partida.lector.cajas)} boxes")
-    partida.informe(medida)
+    informe(partida, medida)
     if os.environ.get("ORCA_DETALLE"):
         for d in oyente.enviados():
             print(f"{d.enviado:%H:%M:%S.%f} {d}")

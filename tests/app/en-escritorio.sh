@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Runs a command on a desktop's own window manager, under the X server of
+# en-xvfb.sh: KWin (kwin_x11, Breeze frames), GNOME's mutter or Xfce's xfwm4.
+# Everything the window manager needs headless stays inside this run: a home
+# and runtime directory of its own, and a private session bus that starts no
+# services (so nothing it would activate outlives the run). Returns the
+# command's status; the window manager ends with it.
+# Usage: en-escritorio.sh kwin|mutter|xfwm4 WM_PROGRAM COMMAND [ARGS...]
+set -euo pipefail
+desktop=$1
+wm=$2
+shift 2
+
+dir=$(mktemp -d)
+pids=()
+cleanup() {
+  local p
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$dir"
+}
+trap cleanup EXIT
+mkdir -m 700 "$dir/home" "$dir/runtime"
+export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
+export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
+unset SESSION_MANAGER
+
+# The session bus: any name may be owned, nothing is activated.
+cat >"$dir/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$dir</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+dbus-daemon --config-file="$dir/bus.conf" --nofork --print-address=3 3>"$dir/bus" &
+pids+=($!)
+for _ in $(seq 200); do
+  [ -s "$dir/bus" ] && break
+  sleep 0.05
+done
+[ -s "$dir/bus" ] || { echo "en-escritorio: the session bus did not start" >&2; exit 1; }
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$dir/bus")
+export DBUS_SESSION_BUS_ADDRESS
+
+case $desktop in
+  kwin)
+    # Without compositing: placement is the same, and llvmpipe costs a core.
+    KWIN_COMPOSE=N "$wm" --replace >"$dir/wm.log" 2>&1 &
+    ;;
+  mutter)
+    "$wm" --x11 --replace --sm-disable >"$dir/wm.log" 2>&1 &
+    ;;
+  xfwm4)
+    "$wm" --replace --compositor=off --sm-client-disable >"$dir/wm.log" 2>&1 &
+    ;;
+  *)
+    echo "en-escritorio: unknown desktop '$desktop' (kwin, mutter, xfwm4)" >&2
+    exit 2
+    ;;
+esac
+pids+=($!)
+wm_pid=$!
+
+# Ready once it has taken the screen and says where the frames go.
+ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_FRAME_EXTENTS
+}
+end=$((SECONDS + 30))
+until ready; do
+  if ! kill -0 "$wm_pid" 2>/dev/null || [ $SECONDS -ge $end ]; then
+    echo "en-escritorio: $desktop did not take the screen within 30 s; its log:" >&2
+    cat "$dir/wm.log" >&2
+    exit 1
+  fi
+  sleep 0.05
+done
+echo "$desktop manages the screen"
+status=0
+"$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  echo "en-escritorio: $desktop's log:" >&2
+  tail -n 30 "$dir/wm.log" >&2
+fi
+exit "$status"

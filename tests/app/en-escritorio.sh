@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Runs a command on a desktop's own window manager, under the X server of
-# en-xvfb.sh: KWin (kwin_x11, Breeze frames), GNOME's mutter or Xfce's xfwm4.
-# Everything the window manager needs headless stays inside this run: a home
-# and runtime directory of its own, and a private session bus that starts no
-# services (so nothing it would activate outlives the run). Returns the
-# command's status; the window manager ends with it.
-# Usage: en-escritorio.sh kwin|mutter|xfwm4 WM_PROGRAM COMMAND [ARGS...]
+# Runs a command on a desktop's own window manager: under the X server of
+# en-xvfb.sh, KWin (kwin_x11, Breeze frames), GNOME's mutter or Xfce's xfwm4;
+# or, with no X server around it, KWin as a Wayland compositor on a virtual
+# screen (XVFB_SCREEN's size) with the XWayland it starts on a display number
+# of its own. Everything the window manager needs headless stays inside this
+# run: a home and runtime directory of its own, and a private session bus that
+# starts no services (so nothing it would activate outlives the run). Returns
+# the command's status; the window manager ends with it.
+# Usage: en-escritorio.sh kwin|mutter|xfwm4|kwin_wayland WM_PROGRAM COMMAND [ARGS...];
+# WM_PROGRAM is kwin_wayland_wrapper for kwin_wayland, with kwin_wayland beside it.
 set -euo pipefail
 desktop=$1
 wm=$2
@@ -55,13 +58,46 @@ case $desktop in
   xfwm4)
     "$wm" --replace --compositor=off --sm-client-disable >"$dir/wm.log" 2>&1 &
     ;;
+  kwin_wayland)
+    # Debian's kwin_wayland carries a file capability that a container may
+    # refuse to exec; copies without it run, the wrapper finding its
+    # kwin_wayland on the PATH. The wrapper starts XWayland on a free display
+    # and hands it, with its Xauthority, to the session it runs, which writes
+    # them down for the command here.
+    mkdir "$dir/bin"
+    cp "$wm" "$(dirname "$wm")/kwin_wayland" "$dir/bin/"
+    size=${XVFB_SCREEN:-1024x768x24}
+    width=${size%%x*}
+    height=${size#*x}
+    height=${height%%x*}
+    unset DISPLAY WAYLAND_DISPLAY
+    PATH="$dir/bin:$PATH" "$dir/bin/$(basename "$wm")" --virtual --xwayland \
+      --width "$width" --height "$height" --socket "olvenca-$$" \
+      --no-lockscreen --no-global-shortcuts --no-kactivities \
+      --exit-with-session "bash -c 'echo \"\$DISPLAY \$XAUTHORITY\" >$dir/x.tmp && mv $dir/x.tmp $dir/x && exec sleep 600'" \
+      >"$dir/wm.log" 2>&1 &
+    ;;
   *)
-    echo "en-escritorio: unknown desktop '$desktop' (kwin, mutter, xfwm4)" >&2
+    echo "en-escritorio: unknown desktop '$desktop' (kwin, mutter, xfwm4, kwin_wayland)" >&2
     exit 2
     ;;
 esac
 pids+=($!)
 wm_pid=$!
+if [ "$desktop" = kwin_wayland ]; then
+  end=$((SECONDS + 30))
+  until [ -s "$dir/x" ]; do
+    if ! kill -0 "$wm_pid" 2>/dev/null || [ $SECONDS -ge $end ]; then
+      echo "en-escritorio: KWin started no XWayland session within 30 s; its log:" >&2
+      cat "$dir/wm.log" >&2
+      exit 1
+    fi
+    sleep 0.05
+  done
+  read -r DISPLAY XAUTHORITY <"$dir/x"
+  export DISPLAY XAUTHORITY WAYLAND_DISPLAY=olvenca-$$
+  echo "KWin's XWayland: $DISPLAY"
+fi
 
 # Ready once it has taken the screen and says where the frames go.
 ready() {

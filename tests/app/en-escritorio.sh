@@ -2,13 +2,12 @@
 # Runs a command on a desktop's own window manager: under the X server of
 # en-xvfb.sh, KWin (kwin_x11, Breeze frames), GNOME's mutter or Xfce's xfwm4;
 # or, with no X server around it, KWin as a Wayland compositor on a virtual
-# screen (XVFB_SCREEN's size) with the XWayland it starts on a display number
-# of its own. Everything the window manager needs headless stays inside this
+# screen (XVFB_SCREEN's size) with the XWayland it starts, on a display number
+# reserved for it. Everything the window manager needs headless stays inside this
 # run: a home and runtime directory of its own, and a private session bus that
 # starts no services (so nothing it would activate outlives the run). Returns
 # the command's status; the window manager ends with it.
-# Usage: en-escritorio.sh kwin|mutter|xfwm4|kwin_wayland WM_PROGRAM COMMAND [ARGS...];
-# WM_PROGRAM is kwin_wayland_wrapper for kwin_wayland, with kwin_wayland beside it.
+# Usage: en-escritorio.sh kwin|mutter|xfwm4|kwin_wayland WM_PROGRAM COMMAND [ARGS...]
 set -euo pipefail
 desktop=$1
 wm=$2
@@ -16,7 +15,15 @@ shift 2
 
 dir=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$dir"' EXIT
+# The display reserved for KWin's XWayland is freed once KWin has ended.
+# shellcheck disable=SC2317  # run from the EXIT trap
+free_display() {
+  local number
+  [ -s "$dir/pantalla" ] || return 0
+  number=$(tr -d ':\n' <"$dir/pantalla")
+  rm -f "/tmp/.X$number-lock" "/tmp/.X11-unix/X$number"
+}
+trap 'kill "${pids[@]}" 2>/dev/null || true; wait 2>/dev/null || true; free_display; rm -rf "$dir"' EXIT
 mkdir -m 700 "$dir/home" "$dir/runtime"
 export HOME=$dir/home XDG_RUNTIME_DIR=$dir/runtime
 export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache XDG_DATA_HOME=$HOME/.local/share
@@ -60,19 +67,18 @@ case $desktop in
     ;;
   kwin_wayland)
     # Debian's kwin_wayland carries a file capability that a container may
-    # refuse to exec; copies without it run, the wrapper finding its
-    # kwin_wayland on the PATH. The wrapper starts XWayland on a free display
-    # and hands it, with its Xauthority, to the session it runs, which writes
-    # them down for the command here.
+    # refuse to exec; a copy without it runs. Its XWayland gets a display
+    # number reserved here (pantalla-xwayland.py), and the session KWin runs
+    # writes down that display and its Xauthority for the command here.
     mkdir "$dir/bin"
-    cp "$wm" "$(dirname "$wm")/kwin_wayland" "$dir/bin/"
+    cp "$wm" "$dir/bin/"
     size=${XVFB_SCREEN:-1024x768x24}
     width=${size%%x*}
     height=${size#*x}
     height=${height%%x*}
     unset DISPLAY WAYLAND_DISPLAY
-    PATH="$dir/bin:$PATH" "$dir/bin/$(basename "$wm")" --virtual --xwayland \
-      --width "$width" --height "$height" --socket "olvenca-$$" \
+    python3 "$(dirname "$0")/pantalla-xwayland.py" "$dir/pantalla" "$dir/bin/$(basename "$wm")" \
+      --virtual --xwayland --width "$width" --height "$height" --socket "olvenca-$$" \
       --no-lockscreen --no-global-shortcuts --no-kactivities \
       --exit-with-session "bash -c 'echo \"\$DISPLAY \$XAUTHORITY\" >$dir/x.tmp && mv $dir/x.tmp $dir/x && exec sleep 600'" \
       >"$dir/wm.log" 2>&1 &

@@ -46,8 +46,10 @@ namespace {
 class MarcosDelGestor {
   public:
     explicit MarcosDelGestor(const QWindow& ventana) {
+        // Other platforms may answer for X11 too (offscreen does), without a connection.
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 == nullptr) {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || x11 == nullptr ||
+            x11->connection() == nullptr) {
             return;
         }
         c_ = x11->connection();

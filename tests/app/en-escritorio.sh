@@ -120,8 +120,15 @@ until ready; do
   sleep 0.05
 done
 echo "$desktop manages the screen"
+# In the background, so that a signal (ctest's timeout) ends this script at
+# once, through the EXIT trap, with the window manager and the display.
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+"$@" &
+pids+=($!)
 status=0
-"$@" || status=$?
+wait "$!" || status=$?
 if [ "$status" -ne 0 ]; then
   echo "en-escritorio: $desktop's log:" >&2
   tail -n 30 "$dir/wm.log" >&2

@@ -337,6 +337,14 @@ class PartidaOida(Partida):
             lineas = [b for t, b in braille if cuando <= t <= cuando + segundo]
             if not any(f"{nombre}. {estado}" in b for b in lineas):
                 fallas.append(f"{nombre!r} was shown in braille without its place and state {estado!r}: {lineas}")
+        # Each announcement that Orca spoke it also flashed in braille.
+        for cuando, texto in self.anuncios_en:
+            for t, d in dichos:
+                if t >= cuando and texto and sin_punto(d) == sin_punto(texto):
+                    if not any(t - segundo <= tb <= t + segundo and sin_punto(b) == sin_punto(texto)
+                               for tb, b in braille):
+                        fallas.append(f"the announcement {texto!r} was spoken and not shown in braille")
+                    break
         # Each change of the two lines within PLAZO, in the game's words: the
         # computer's shot by its row and column, and neither "Mi turno" nor
         # "Mi tiro es:" before the target; the player's shot by its result,

@@ -143,9 +143,11 @@ class PartidaOida(Partida):
         else:
             # A player knows of a box by its speech: it is closed once its
             # text has been heard.
+            # The help, which the player knows, once its text has begun.
             if nombre == "Return" and caja is not None and caja[1]:
                 inicio = " ".join(caja[1].split()[:3])
-                self.por_oir.append((self.cajas_en[-1][0], lambda d: inicio in d.texto, None, None, True))
+                self.por_oir.append((self.cajas_en[-1][0], lambda d: inicio in d.texto, None, None, True,
+                                     caja[0].startswith("Ayuda")))
             # The turn's speech may have been sent with the computer's shot.
             ultima = self.ordenes[-1][0] if self.ordenes else reloj()
             vuelta = [t for t, linea, texto in self.cambios
@@ -158,11 +160,12 @@ class PartidaOida(Partida):
         self.ordenes.append((reloj(), nombre, self.foco()))
         Tecla(nombre)
 
-    def oir(self, desde, que, buscar=None, empieza=None, tras_lo_anterior=False):
+    def oir(self, desde, que, buscar=None, empieza=None, tras_lo_anterior=False, basta_comienzo=False):
         """Until the utterance that que picks, sent since buscar (since desde
-        when None), has been heard to its end, or when neither it nor what
-        empieza picks has begun ATENCION s after desde; tras_lo_anterior:
-        ATENCION s after speech fell silent without it."""
+        when None), has been heard to its end (has begun, with
+        basta_comienzo), or when neither it nor what empieza picks has begun
+        ATENCION s after desde; tras_lo_anterior: ATENCION s after speech fell
+        silent without it."""
         buscar = buscar or desde - datetime.timedelta(seconds=0.2)
         empieza = empieza or que
         fin = ahora() + 20
@@ -170,7 +173,7 @@ class PartidaOida(Partida):
         while ahora() < fin:
             self.lector.bombear()
             enviados = self.orca.enviados(buscar)
-            if any(d.terminado() for d in enviados if que(d)):
+            if any(d.terminado() or (basta_comienzo and d.comienzo) for d in enviados if que(d)):
                 return
             if tras_lo_anterior:
                 if not self.orca.callado():
@@ -296,7 +299,8 @@ class PartidaOida(Partida):
         """Orca's status-bar command (Orca+KP_Enter twice) reads the status line."""
         estado, _ = self.lineas()
         self.tecla("Insert+KP_Enter")
-        self.tecla("Insert+KP_Enter")
+        # The second press at once, or Orca takes it for a press of its own.
+        Tecla("Insert+KP_Enter")
         desde = self.ordenes[-1][0]
         self.esperados.append((desde, "barra de estado.", "the status-bar command"))
         self.esperados.append((desde, estado + ".", "the status bar's status line"))

@@ -29,6 +29,8 @@
 //                          work are left out)
 //   peak_rss_kb            its peak resident set (VmHWM), read just before it
 //                          is ended
+//   private_dirty_kb       its private dirty memory then (smaps_rollup): what
+//                          it wrote of its own, not shared with any process
 //   key1_ms, key2_ms, ...  for each key of -k: from the key press to the
 //                          first drawing on the last painted window after
 //                          it, or "none" when nothing was drawn within 500 ms
@@ -199,18 +201,19 @@ Scheduled ThreadsScheduled(pid_t pid) {
     return total;
 }
 
-long PeakResidentKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// The "FIELD: N kB" line of one of the process's /proc files.
+long ProcKb(pid_t pid, const std::string& file, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/" + file);
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            std::istringstream rest(line.substr(6));
+        if (line.rfind(field + ":", 0) == 0) {
+            std::istringstream rest(line.substr(field.size() + 1));
             long kb = 0;
             rest >> kb;
             return kb;
         }
     }
-    Fail("no VmHWM for pid " + std::to_string(pid));
+    Fail("no " + field + " in " + file + " of pid " + std::to_string(pid));
 }
 
 // A top-level window of the display and what the server drew on it so far.
@@ -458,7 +461,8 @@ int main(int argc, char** argv) {
     if (!IsAlive(child)) {
         Fail("the command ended before it could be measured");
     }
-    std::printf("peak_rss_kb %ld\n", PeakResidentKb(child));
+    std::printf("peak_rss_kb %ld\n", ProcKb(child, "status", "VmHWM"));
+    std::printf("private_dirty_kb %ld\n", ProcKb(child, "smaps_rollup", "Private_Dirty"));
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};

@@ -3,8 +3,11 @@
 // command spends over some idle seconds and its peak resident memory.
 //
 //   mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE]
-//           [-c] [-k KEYS] -- command [args...]
+//           [-r FILE] [-c] [-k KEYS] -- command [args...]
 //
+// -r FILE: the MAPS-th window counts as painted only once its picture, read
+// back after the drawing reported so far, is FILE's (a PPM that -x wrote), so
+// that no drawing but the program's own (a server's fill at the map) counts.
 // -c redirects every top-level window to a pixmap of its own (Composite), so
 // that a window under another one still reports its drawing.
 // -k KEYS: after SETTLE_MS, presses the keys, one at a time through XTEST:
@@ -59,6 +62,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -88,6 +92,7 @@ struct Options {
     double idleS = 0;
     double timeoutS = 30;
     std::string picture;
+    std::string reference;
     bool composite = false;
     std::string keys;
     char** command = nullptr;
@@ -130,6 +135,8 @@ Options ParseOptions(int argc, char** argv) {
             options.timeoutS = Number(value, "-t");
         } else if (arg == "-x") {
             options.picture = value;
+        } else if (arg == "-r") {
+            options.reference = value;
         } else if (arg == "-k") {
             options.keys = value;
         } else {
@@ -138,8 +145,8 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (i >= argc || options.maps < 1) {
         Fail(
-            "usage: mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE] [-c] "
-            "[-k KEYS] -- command...");
+            "usage: mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE] "
+            "[-r FILE] [-c] [-k KEYS] -- command...");
     }
     options.command = argv + i;
     return options;
@@ -227,14 +234,13 @@ struct Tracked {
 };
 
 // The window's picture as PPM (P6), read back from the server.
-void WritePicture(Display* display, Window window, const Tracked& tracked,
-                  const std::string& file) {
+std::string Picture(Display* display, Window window, const Tracked& tracked) {
     XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(tracked.width),
                               static_cast<unsigned>(tracked.height), AllPlanes, ZPixmap);
     if (image == nullptr) {
         Fail("cannot read the window's picture");
     }
-    std::ofstream out(file, std::ios::binary);
+    std::ostringstream out;
     out << "P6\n" << tracked.width << ' ' << tracked.height << "\n255\n";
     const auto channel = [](unsigned long pixel, unsigned long mask) {
         int shift = 0;
@@ -244,18 +250,41 @@ void WritePicture(Display* display, Window window, const Tracked& tracked,
         }
         return static_cast<char>(((pixel >> shift) & mask) * 255 / (mask == 0 ? 1 : mask));
     };
+    // Read straight from the image where it holds 32-bit pixels: XGetPixel
+    // for each of half a million pixels takes long enough to delay a -r check.
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
     for (int y = 0; y < tracked.height; ++y) {
         for (int x = 0; x < tracked.width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
+            std::uint32_t word = 0;
+            if (direct) {
+                std::memcpy(&word, image->data + y * image->bytes_per_line + 4 * x, 4);
+            }
+            const unsigned long pixel = direct ? word : XGetPixel(image, x, y);
             const char rgb[3] = {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
                                  channel(pixel, image->blue_mask)};
             out.write(rgb, 3);
         }
     }
     XDestroyImage(image);
+    return out.str();
+}
+
+void WritePicture(const std::string& picture, const std::string& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << picture;
     if (!out) {
         Fail("cannot write " + file);
     }
+}
+
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in) {
+        Fail("cannot read " + file);
+    }
+    return content.str();
 }
 
 // Presses each key of `keys` and prints how long until the server reported
@@ -363,6 +392,17 @@ int main(int argc, char** argv) {
     int painted = 0;
     Window last = 0;
     Clock::time_point lastPaint = start;
+    const std::string reference =
+        options.reference.empty() ? std::string() : ReadFile(options.reference);
+    Window toCheck = 0;  // a window covered by drawing, its picture not yet checked
+    Clock::time_point checkTime = start;
+    const auto Painted = [&](Window window, Tracked& tracked, Clock::time_point now) {
+        tracked.painted = true;
+        last = window;
+        lastPaint = now;
+        std::printf("paint%d_ms %.2f\n", tracked.number, Millis(now - start));
+        return painted + 1;
+    };
     while (painted < options.maps) {
         while (painted < options.maps && XPending(display) > 0) {
             XEvent event;
@@ -407,16 +447,25 @@ int main(int argc, char** argv) {
                 Tracked& tracked = found->second;
                 XRectangle area = damage.area;
                 XUnionRectWithRegion(&area, tracked.drawn, tracked.drawn);
-                if (XRectInRegion(tracked.drawn, 0, 0, static_cast<unsigned>(tracked.width),
-                                  static_cast<unsigned>(tracked.height)) == RectangleIn) {
-                    tracked.painted = true;
-                    ++painted;
-                    last = found->first;
-                    lastPaint = now;
-                    std::printf("paint%d_ms %.2f\n", tracked.number, Millis(now - start));
+                const bool covered =
+                    XRectInRegion(tracked.drawn, 0, 0, static_cast<unsigned>(tracked.width),
+                                  static_cast<unsigned>(tracked.height)) == RectangleIn;
+                if (covered && (reference.empty() || tracked.number != options.maps)) {
+                    painted = Painted(found->first, tracked, now);
+                } else if (covered) {
+                    toCheck = found->first;
+                    checkTime = now;  // what the picture read next shows was drawn by then
                 }
             }
             std::fflush(stdout);
+        }
+        // Once the events so far are read: whether the window shows the picture.
+        if (toCheck != 0 && painted < options.maps) {
+            Tracked& tracked = windows[toCheck];
+            if (Picture(display, toCheck, tracked) == reference) {
+                painted = Painted(toCheck, tracked, checkTime);
+            }
+            toCheck = 0;
         }
         if (painted >= options.maps) {
             break;
@@ -440,7 +489,7 @@ int main(int argc, char** argv) {
     const Scheduled atPaint = ThreadsScheduled(child);
     std::this_thread::sleep_until(lastPaint + std::chrono::milliseconds(options.settleMs));
     if (!options.picture.empty()) {
-        WritePicture(display, last, windows[last], options.picture);
+        WritePicture(Picture(display, last, windows[last]), options.picture);
     }
     if (!options.keys.empty()) {
         PressKeys(display, damageEvents, windows[last].damage, options.keys);

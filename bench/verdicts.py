@@ -3,7 +3,6 @@
 
     verdicts.py cuts            callgrind's options for the cut points, one a line
     verdicts.py table WORK      the table, from the files bench/run wrote in WORK
-    verdicts.py differ A B      how many pixels of two PPM pictures differ
 
 WORK holds, for each program NAME that ran in rounds, NAME.txt ("round key
 value" lines, from mapwait); for each program counted under callgrind, the
@@ -130,8 +129,9 @@ def read_parts(work, name):
     parts.sort()
     events = {event for _, event, _, _ in parts}
     for event, _, pattern, programs in CUTS:
-        if name in programs.split() and event not in events or programs == "*" and \
-                name != "peer" and event not in events:
+        # The peer paints its window its own way: the game's paint is not its.
+        required = name in programs.split() or programs == "*" and name != "peer"
+        if required and event not in events:
             raise Unmeasured(f"the cut point {event} ({pattern}) was never reached in {name}: "
                              "is that function still in the program, under that name?")
     return [(event, total, fonts) for _, event, total, fonts in parts]
@@ -319,11 +319,12 @@ def table(work):
         return {x: v / divisor for x, v in key(name, k).items()}
 
     out = []
-    for what, a, b in (("splash", "splash_game", "splash_floor"),
-                       ("game window", "game", "floor"),
-                       ("game window after the wait", "game", "floor_wait")):
+    for what, a, b in (("Same-picture floor against the splash", "splash_game", "splash_floor"),
+                       ("Same-picture floor against the game window", "game", "floor"),
+                       ("The floor after its wait against the game window", "game", "floor_wait"),
+                       ("The no-wait game against the game window", "game", "sin_espera")):
         d = ppm_difference(os.path.join(work, a + ".ppm"), os.path.join(work, b + ".ppm"))
-        out.append(f"Same-picture floor against the {what}: " +
+        out.append(f"{what}: " +
                    ("equal, pixel for pixel" if d is None else f"DIFFERENT ({d} pixels differ)"))
     runs = settings["runs"]
     out.append(f"Times: {runs} interleaved rounds under Xvfb, each figure over its floor of the "
@@ -378,15 +379,12 @@ def table(work):
 
     if r["peer"]:
         out.append("")
-        out.append("The peer: KDE Naval Battle (knavalbattle) beside the game, the same rounds")
-        splash = {x: key("game", "unmap1_ms")[x] - key("game", "map1_ms")[x]
-                  for x in key("game", "unmap1_ms")}
-        window = {x: v - splash[x] for x, v in key("game", "paint2_ms").items() if x in splash}
-        peer = read_parts(work, "peer") if os.path.isdir(os.path.join(work, "cg.peer")) else None
-        out.append(shown_row("main window painted less the splash, ms",
-                             paired(window, key("peer", "paint1_ms"))))
-        out.append(shown_row("instructions to the main window's first paint",
-                             [], at_window(g), at(peer, "paint") if peer else None))
+        out.append("The peer: KDE Naval Battle (knavalbattle) beside the game, the same rounds; "
+                   "memory after the same idle seconds")
+        # The game less the splash: the game without the splash wait.
+        out.append(shown_row("main window painted (game: no wait), ms",
+                             paired(key("sin_espera", "paint1_ms"), key("peer", "paint1_ms")),
+                             at(se, "paint"), at(read_parts(work, "peer"), "paint")))
         out.append(shown_row("peak resident memory, MiB",
                              paired(key("game", "peak_rss_kb"), key("peer", "peak_rss_kb"), 1024)))
         out.append(shown_row("private dirty memory, MiB",
@@ -419,18 +417,10 @@ def table(work):
     print(f"{missed} budget(s) missed, {undecided} undecided.")
 
 
-def at_window(parts):
-    """Millions of instructions from exec to the game window's first paint."""
-    return between(parts, "tick", "paint") + at(parts, "tick")
-
-
 def main(argv):
     if len(argv) == 2 and argv[1] == "cuts":
         for _, when, pattern, _ in CUTS:
             print(f"--dump-{when}={pattern}")
-        return 0
-    if len(argv) == 4 and argv[1] == "differ":
-        print(ppm_difference(argv[2], argv[3]) or 0)
         return 0
     if len(argv) == 3 and argv[1] == "table":
         try:

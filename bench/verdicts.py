@@ -311,9 +311,10 @@ def table(work):
     def key(name, k):
         return r[name].get(k, {})
 
-    def difference(k, floor_k, name, floor_name):
-        a, b = key(name, k), key(floor_name, floor_k)
-        return {x: b_x for x, b_x in ((x, b[x] - a[x]) for x in a if x in b)}
+    def span(name, start, end):
+        """{round: END - START} of NAME's rounds."""
+        a, b = key(name, start), key(name, end)
+        return {x: b[x] - a[x] for x in a if x in b}
 
     def per(name, k, divisor):
         return {x: v / divisor for x, v in key(name, k).items()}
@@ -333,29 +334,30 @@ def table(work):
     out.append(f"{'':<50} {'time':>8} {'floor':>8} {'ratio':>5} {'spread':<11}  {'instr':>8} "
                f"{'floor':>8} {'ratio':>6}  {'budget':<16} verdict")
 
-    g, fs, fp, fw, se, fb = (c[n] for n in ("game", "floor_splash", "floor_picture", "floor_wait",
-                                            "sin_espera", "floor_bare"))
-    out.append(shown_row("splash mapped, ms (floor: same picture)",
-                         paired(key("game", "map1_ms"), key("floor_splash", "map1_ms")),
-                         at(g, "map"), at(fs, "map")))
-    out.append(count_row("splash painted, ms (floor: same picture)",
-                         paired(key("game", "paint1_ms"), key("floor_splash", "paint1_ms")),
-                         at(g, "paint"), at(fs, "paint")))
+    g, fw, fb = (c[n] for n in ("game", "floor_wait", "floor_bare"))
+
+    def against(row, label, name, floor, k, event):
+        """ROW of NAME's K against FLOOR's, with the counts from exec to EVENT."""
+        return row(label, paired(key(name, k), key(floor, k)), at(c[name], event),
+                   at(c[floor], event))
+
+    out.append(against(shown_row, "splash mapped, ms (floor: same picture)", "game",
+                       "floor_splash", "map1_ms", "map"))
+    out.append(against(count_row, "splash painted, ms (floor: same picture)", "game",
+                       "floor_splash", "paint1_ms", "paint"))
     out.append(shown_row("game window built during the wait (floor: same)", [],
                          between(g, "build", "prepared"), between(fw, "build", "prepared")))
     out.append(count_row("wait's end to game window painted, ms (same)",
-                         paired(difference("unmap1_ms", "paint2_ms", "game", "game"),
-                                difference("unmap1_ms", "paint2_ms", "floor_wait", "floor_wait")),
+                         paired(span("game", "unmap1_ms", "paint2_ms"),
+                                span("floor_wait", "unmap1_ms", "paint2_ms")),
                          between(g, "tick", "paint"), between(fw, "tick", "paint")))
     out.append(font_row("  of which font loading and glyphs (same)",
                         between(g, "tick", "paint", fonts=True),
                         between(fw, "tick", "paint", fonts=True)))
-    out.append(count_row("no-wait game: window mapped, ms (same picture)",
-                         paired(key("sin_espera", "map1_ms"), key("floor_picture", "map1_ms")),
-                         at(se, "map"), at(fp, "map")))
-    out.append(count_row("no-wait game: window painted, ms (same picture)",
-                         paired(key("sin_espera", "paint1_ms"), key("floor_picture", "paint1_ms")),
-                         at(se, "paint"), at(fp, "paint")))
+    out.append(against(count_row, "no-wait game: window mapped, ms (same picture)", "sin_espera",
+                       "floor_picture", "map1_ms", "map"))
+    out.append(against(count_row, "no-wait game: window painted, ms (same picture)", "sin_espera",
+                       "floor_picture", "paint1_ms", "paint"))
     out.append(memory_row("peak resident memory, MiB (same picture)",
                           paired(key("game", "maxrss_kb"), key("floor_picture", "maxrss_kb"),
                                  1024)))
@@ -370,21 +372,19 @@ def table(work):
     out.append(idle_row(f"player's turn: wake-ups, CPU ms in {turn_s:g} s (still)",
                         key("turn", "idle_wakeups"),
                         paired(key("turn", "idle_cpu_ms"), key("floor_still", "idle_cpu_ms"))))
-    out.append(shown_row("no-wait game painted, ms (floor: bare)",
-                         paired(key("sin_espera", "paint1_ms"), key("floor_bare", "paint1_ms")),
-                         at(se, "paint"), at(fb, "paint")))
-    out.append(shown_row("same-picture floor painted, ms (floor: bare)",
-                         paired(key("floor_picture", "paint1_ms"), key("floor_bare", "paint1_ms")),
-                         at(fp, "paint"), at(fb, "paint")))
+    out.append(against(shown_row, "no-wait game painted, ms (floor: bare)", "sin_espera",
+                       "floor_bare", "paint1_ms", "paint"))
+    out.append(against(shown_row, "same-picture floor painted, ms (floor: bare)", "floor_picture",
+                       "floor_bare", "paint1_ms", "paint"))
 
     if r["peer"]:
         out.append("")
         out.append("The peer: KDE Naval Battle (knavalbattle) beside the game, the same rounds; "
                    "memory after the same idle seconds")
         # The game less the splash: the game without the splash wait.
-        out.append(shown_row("main window painted (game: no wait), ms",
-                             paired(key("sin_espera", "paint1_ms"), key("peer", "paint1_ms")),
-                             at(se, "paint"), at(read_parts(work, "peer"), "paint")))
+        c["peer"] = read_parts(work, "peer")
+        out.append(against(shown_row, "main window painted (game: no wait), ms", "sin_espera",
+                           "peer", "paint1_ms", "paint"))
         out.append(shown_row("peak resident memory, MiB",
                              paired(key("game", "peak_rss_kb"), key("peer", "peak_rss_kb"), 1024)))
         out.append(shown_row("private dirty memory, MiB",

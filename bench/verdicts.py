@@ -425,7 +425,10 @@ def main(argv):
     if len(argv) == 3 and argv[1] == "table":
         try:
             table(argv[2])
-        except (Unmeasured, KeyError, OSError, ValueError, statistics.StatisticsError) as e:
+        except Unmeasured as e:
+            print(f"bench: {e}", file=sys.stderr)
+            return 2
+        except (KeyError, OSError, ValueError, statistics.StatisticsError) as e:
             print(f"bench: cannot read a figure: {e!r}", file=sys.stderr)
             return 2
         return 0

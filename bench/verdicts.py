@@ -3,6 +3,8 @@
 
     verdicts.py cuts            callgrind's options for the cut points, one a line
     verdicts.py table WORK      the table, from the files bench/run wrote in WORK
+    verdicts.py summary LABEL   median, 90th percentile and worst of the numbers
+                                on stdin, for bench/under-load
 
 WORK holds, for each program NAME that ran in rounds, NAME.txt ("round key
 value" lines, from mapwait); for each program counted under callgrind, the
@@ -12,6 +14,7 @@ PPM; settings.txt ("key value"). Exits 2 when a figure can't be read, so that
 a renamed function or a missing event never passes as a smaller figure.
 """
 import fnmatch
+import math
 import os
 import statistics
 import sys
@@ -417,10 +420,22 @@ def table(work):
     print(f"{missed} budget(s) missed, {undecided} undecided.")
 
 
+def summary_line(label, values):
+    if not values:
+        return f"{label:<44} no figures"
+    ordered = sorted(values)
+    ninetieth = ordered[math.ceil(0.9 * len(ordered)) - 1]
+    return (f"{label:<44} n {len(ordered):3d}  median {statistics.median(ordered):7.2f}  "
+            f"90% {ninetieth:7.2f}  worst {ordered[-1]:7.2f}")
+
+
 def main(argv):
     if len(argv) == 2 and argv[1] == "cuts":
         for _, when, pattern, _ in CUTS:
             print(f"--dump-{when}={pattern}")
+        return 0
+    if len(argv) == 3 and argv[1] == "summary":
+        print(summary_line(argv[2], [float(v) for v in sys.stdin.read().split()]))
         return 0
     if len(argv) == 3 and argv[1] == "table":
         try:

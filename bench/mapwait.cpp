@@ -345,7 +345,16 @@ bool IsAlive(pid_t pid) {
 int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
 
+    // A server that takes the connection and never answers (one held by a
+    // grab, say) would keep XOpenDisplay waiting for ever.
+    std::signal(SIGALRM, [](int) {
+        const char message[] = "mapwait: the display did not answer\n";
+        (void)!write(STDERR_FILENO, message, sizeof message - 1);
+        _exit(2);
+    });
+    alarm(static_cast<unsigned>(options.timeoutS) + 1);
     Display* display = XOpenDisplay(nullptr);
+    alarm(0);
     if (display == nullptr) {
         Fail("cannot open display");
     }

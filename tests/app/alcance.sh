@@ -4,22 +4,17 @@
 # bar included, on the area the panels leave free of the screen (the window
 # manager's _NET_WORKAREA), and a window larger than that area has its frame's
 # top-left corner at the area's top-left corner, so that its title bar and
-# menu bar can be reached. With PANEL and HEIGHT a dock window reserves the
-# top HEIGHT pixels first.
-# Usage: alcance.sh PROGRAM OPENBOX TITLE SPLASH_SIZE [PANEL HEIGHT]; TITLE is
-# the game window's, SPLASH_SIZE the splash's whole window at scale 1, WIDTHxHEIGHT.
+# menu bar can be reached. The game window keeps its width where it fits.
+# With PANEL and HEIGHT a dock window reserves the top HEIGHT pixels first.
+# Usage: alcance.sh PROGRAM OPENBOX [PANEL HEIGHT]
 set -euo pipefail
+source "$(dirname "$0")/openbox.sh"
 program=$1
 openbox=$2
-title=$3
-splash_width=${4%x*}
-splash_height=${4#*x}
-panel=${5:-}
-panel_height=${6:-0}
+panel=${3:-}
+panel_height=${4:-0}
+scale=${QT_SCALE_FACTOR:-1}
 
-source "$(dirname "$0")/openbox.sh"
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "${openbox_config:-}"' EXIT
 start_openbox "$openbox"
 workarea() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d ' ' -f 1-4; }
 for _ in $(seq 200); do
@@ -34,25 +29,24 @@ if [ -n "$panel" ]; then
     [ "${area_y:-0}" -eq "$panel_height" ] && break
     sleep 0.05
   done
-fi
-if [ -n "$panel" ]; then
-  panel_at=$(xwininfo -name panel | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}')
-  [ "$panel_at" = 0,0 ] || { echo "FAIL: the panel stands at $panel_at, not at the top" >&2; exit 1; }
+  read -r panel_x panel_y _ < <(geometry -name panel)
+  [ "$panel_x,$panel_y" = 0,0 ] || fail "the panel stands at $panel_x,$panel_y, not at the top"
 fi
 read -r area_x area_y area_w area_h <<<"$(workarea)"
 echo "free area: ${area_w}x${area_h}+${area_x}+${area_y}"
 if [ -n "$panel" ] && [ "$area_y" -ne "$panel_height" ]; then
-  echo "FAIL: openbox did not leave the panel's $panel_height pixels out of the free area" >&2
-  exit 1
+  fail "openbox did not leave the panel's $panel_height pixels out of the free area"
 fi
 
 # On one axis: a frame from START, SIZE long, in an area from AREA_START,
 # AREA_SIZE long. A scaled window rounds its place to whole device pixels.
+tolerance=1
+[ "$scale" = 1 ] || tolerance=2
 axis_ok() {
   local start=$1 size=$2 area_start=$3 area_size=$4 off
   if [ "$size" -le "$area_size" ]; then
     off=$((2 * start + size - 2 * area_start - area_size))
-    [ "${off#-}" -le 2 ]
+    [ "${off#-}" -le "$tolerance" ]
   else
     [ "$start" -eq "$area_start" ]
   fi
@@ -73,15 +67,17 @@ placed() {
     fi
     sleep 0.02
   done
-  echo "FAIL: $name not placed on the free area (frame x y w h: ${last:-not found})" >&2
-  return 1
+  fail "$name not placed on the free area (frame x y w h client-width: ${last:-not found})"
 }
 
 "$program" &
 pids+=($!)
-scale=${QT_SCALE_FACTOR:-1}
-placed Olvenca "$((splash_width * scale))x$((splash_height * scale))" 10
-placed "$title" "" 10
+placed "$splash_title" "$((${splash_size%x*} * scale))x$((${splash_size#*x} * scale))" 10
+placed "$game_title" "" 10
+read -r _ _ frame_w _ client_w <<<"$(frame "$game_title" "")"
+if [ "$frame_w" -le "$area_w" ] && [ "$client_w" -ne "$((game_client_width * scale))" ]; then
+  fail "the game window is $client_w pixels wide, not $((game_client_width * scale))"
+fi
 # And it stays there.
 sleep 1
-placed "$title" "" 1
+placed "$game_title" "" 1

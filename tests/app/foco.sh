@@ -3,39 +3,27 @@
 # window (under openbox, inside en-xvfb.sh), driven through XTEST: a click on
 # a cell never gives it the focus frame, and F6 held down, with the keyboard
 # repeating it, moves the focus once.
-# Usage: foco.sh PROGRAM OPENBOX TITLE GAME_CLIENT_SIZE; TITLE is the game
-# window's, GAME_CLIENT_SIZE its client area, WIDTHxHEIGHT.
+# Usage: foco.sh PROGRAM OPENBOX
 set -euo pipefail
-# ImageMagick's convert, or the one CONVERT names.
-convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
+source "$(dirname "$0")/openbox.sh"
 program=$1
 openbox=$2
-title=$3
-client_height=${4#*x}
 
-source "$(dirname "$0")/openbox.sh"
-shots=$(mktemp -d)
-pids=()
-trap 'xdotool keyup F6 2>/dev/null || true; kill "${pids[@]}" 2>/dev/null || true; rm -rf "${openbox_config:-}" "$shots"' EXIT
+shots=$(scratch_dir)
+before_exit() { xdotool keyup F6 2>/dev/null; }
 start_openbox "$openbox"
 
 "$program" &
 pids+=($!)
-game=$(active_window "$title")
-if [ -z "$game" ]; then
-  echo "FAIL: the game window did not become the active window" >&2
-  exit 1
-fi
+game=$(active_window "$game_title")
+[ -n "$game" ] || fail "the game window did not become the active window"
 # Where the window stands once the window manager has framed it and the
 # program has centred it with its frame.
 sleep 0.5
-read -r X Y HEIGHT < <(xwininfo -id "$game" |
-  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}')
-# The client area lies below the menu bar; a cell steps 24 pixels, 25 wide.
-top=$((Y + HEIGHT - client_height))
-left_grid=24
-right_grid=312
-corner() { echo "$((X + $1 + 24 * ($2 % 10))) $((top + 232 + 24 * ($2 / 10)))"; }
+read -r X Y _ HEIGHT _ < <(geometry -id "$game")
+# The client area lies below the menu bar.
+top=$((Y + HEIGHT - game_client_height))
+corner() { echo "$((X + $1 + cell_step * ($2 % 10))) $((top + grids_y + cell_step * ($2 / 10)))"; }
 
 shot() { import -window root "$shots/now.png"; }
 # Whether the cell shows the focus frame: the frame's bottom line, inside the
@@ -50,16 +38,12 @@ framed() {
 expect() {  # yes|no GRID-X INDEX WHAT
   local want=$1 seen=no
   framed "$2" "$3" && seen=yes
-  if [ "$seen" != "$want" ]; then
-    cp "$shots/now.png" "${TMPDIR:-/tmp}/olvenca-foco.png"
-    echo "FAIL: $4: focus frame $seen, expected $want (screenshot: ${TMPDIR:-/tmp}/olvenca-foco.png)" >&2
-    exit 1
-  fi
+  [ "$seen" = "$want" ] || fail_with_screenshot "$shots/now.png" foco "$4: focus frame $seen, expected $want"
 }
 click() {
   local x y
   read -r x y < <(corner "$1" "$2")
-  xdotool mousemove "$((x + 12))" "$((y + 12))" click 1
+  xdotool mousemove "$((x + cell_side / 2))" "$((y + cell_side / 2))" click 1
   sleep 0.5
 }
 
@@ -68,22 +52,20 @@ click() {
 xdotool key F6
 sleep 0.3
 shot
-expect yes $right_grid 0 "F6 into the right-hand grid"
+expect yes "$right_grid_x" 0 "F6 into the right-hand grid"
 xdotool key Escape
 sleep 0.3
 
 # Clicks: a ship placed on the right-hand grid, a cell of the left-hand grid
 # (nothing to fire at yet).
-click $right_grid 22
-click $left_grid 55
+click "$right_grid_x" 22
+click "$left_grid_x" 55
 shot
-expect no $right_grid 22 "a click that placed a ship on cell 22"
-expect no $right_grid 0 "the right-hand grid after Esc"
-expect no $left_grid 55 "a click on cell 55 of the left-hand grid"
-[ "$(convert "$shots/now.png" -crop "21x21+$(($(corner $right_grid 22 | cut -d ' ' -f 1) + 2))+$(($(corner $right_grid 22 | cut -d ' ' -f 2) + 2))" -format '%k' info:)" -gt 1 ] || {
-  echo "FAIL: the click on cell 22 placed no ship" >&2
-  exit 1
-}
+expect no "$right_grid_x" 22 "a click that placed a ship on cell 22"
+expect no "$right_grid_x" 0 "the right-hand grid after Esc"
+expect no "$left_grid_x" 55 "a click on cell 55 of the left-hand grid"
+[ "$(convert "$shots/now.png" -crop "21x21+$(($(corner "$right_grid_x" 22 | cut -d ' ' -f 1) + 2))+$(($(corner "$right_grid_x" 22 | cut -d ' ' -f 2) + 2))" -format '%k' info:)" -gt 1 ] ||
+  fail "the click on cell 22 placed no ship"
 
 # F6 held down: a slow repeat (after 400 ms, four a second) and looks at the
 # grids while it repeats; each look finds the focus where one F6 put it.
@@ -93,8 +75,8 @@ xdotool keydown F6
 for look in $(seq 8); do
   sleep 0.25
   shot
-  expect yes $right_grid 0 "F6 held, look $look"
-  expect no $left_grid 0 "F6 held, look $look"
+  expect yes "$right_grid_x" 0 "F6 held, look $look"
+  expect no "$left_grid_x" 0 "F6 held, look $look"
 done
 xdotool keyup F6
 echo "a click gave no cell the focus frame; F6 held moved the focus once"

@@ -8,26 +8,18 @@
 #             windows, driven through XTEST as under Xvfb; with
 #             QT_QPA_PLATFORM=wayland, the user's choice, they are Wayland's
 #             and driven as in native.
-# Usage: wayland.sh native|xwayland PROGRAM TITLE GAME_CLIENT_SIZE (SCREENSHOTS=DIR
-# keeps the screenshot); TITLE is the game window's, GAME_CLIENT_SIZE its client
-# area, WIDTHxHEIGHT.
+# Usage: wayland.sh native|xwayland PROGRAM (SCREENSHOTS=DIR keeps the screenshot)
 set -euo pipefail
-# ImageMagick's convert, or the one CONVERT names.
-convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
+source "$(dirname "$0")/comun.sh"
 session=$1
 program=$2
-title=$3
-client_width=${4%x*}
-client_height=${4#*x}
 # The program's windows: Wayland's own (native) or X windows (xwayland).
 mode=native
 if [ "$session" = xwayland ] && [ "${QT_QPA_PLATFORM:-}" != wayland ]; then
   mode=xwayland
 fi
 export XDG_SESSION_TYPE=wayland
-shots=$(mktemp -d)
-pid=""
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$shots"' EXIT
+shots=$(scratch_dir)
 
 # "x y w h shell" of the program's window of that name, from sway's tree: its
 # content, without sway's title bar and border.
@@ -45,7 +37,7 @@ walk(json.load(sys.stdin))' "$1" | head -n 1
 
 # Waits until the window shows with the same place and size twice in a row:
 # a busy machine can show it once at the size it had before its first layout.
-wait_window() {
+wait_sway_window() {
   local name=$1 seconds=$2 found="" before=""
   local end=$((SECONDS + seconds))
   while [ $SECONDS -lt $end ]; do
@@ -54,8 +46,7 @@ wait_window() {
     before=$found
     sleep 0.2
   done
-  echo "FAIL: no window \"$name\"" >&2
-  return 1
+  fail "no window \"$name\""
 }
 
 key() {
@@ -82,27 +73,20 @@ answer_boxes() {
 
 "$program" &
 pid=$!
-read -r _ _ w h shell < <(wait_window Olvenca 15)
+pids+=("$pid")
+read -r _ _ w h shell < <(wait_sway_window "$splash_title" 15)
 echo "splash: ${w}x${h}, $shell"
-read -r gx gy gw gh shell < <(wait_window "$title" 10)
+read -r gx gy gw gh shell < <(wait_sway_window "$game_title" 10)
 echo "game window: ${gw}x${gh}+${gx}+${gy}, $shell"
 expected=xdg_shell
 [ "$mode" = native ] || expected=xwayland
-if [ "$shell" != "$expected" ]; then
-  echo "FAIL: the game window is a $shell window, not $expected" >&2
-  exit 1
-fi
-if [ "$gw" -ne "$client_width" ]; then
-  echo "FAIL: the game window is $gw pixels wide, not $client_width" >&2
-  exit 1
-fi
-# The client area lies below the menu bar; a cell steps 24 pixels, 25 wide.
-top=$((gy + gh - client_height))
+[ "$shell" = "$expected" ] || fail "the game window is a $shell window, not $expected"
+[ "$gw" -eq "$game_client_width" ] || fail "the game window is $gw pixels wide, not $game_client_width"
+# The client area lies below the menu bar.
+top=$((gy + gh - game_client_height))
 cell_centre() {  # GRID-X INDEX
-  echo "$((gx + $1 + 24 * ($2 % 10) + 12)) $((top + 232 + 24 * ($2 / 10) + 12))"
+  echo "$((gx + $1 + cell_step * ($2 % 10) + cell_side / 2)) $((top + grids_y + cell_step * ($2 / 10) + cell_side / 2))"
 }
-left_grid=24
-right_grid=312
 
 # Five ships, one on every other row of the right-hand grid from its column
 # 0, each size chosen by the one before it.
@@ -116,7 +100,7 @@ if [ "$mode" = native ]; then
   done
 else
   for index in 0 20 40 60 80; do
-    read -r cx cy < <(cell_centre $right_grid $index)
+    read -r cx cy < <(cell_centre "$right_grid_x" $index)
     xdotool mousemove "$cx" "$cy" click 1
     sleep 0.3
   done
@@ -132,7 +116,7 @@ for index in 0 1; do
     if [ "$index" -eq 0 ]; then key F6; else key Right; fi
     key Return
   else
-    read -r cx cy < <(cell_centre $left_grid $index)
+    read -r cx cy < <(cell_centre "$left_grid_x" $index)
     xdotool mousemove "$cx" "$cy" click 1
   fi
   sleep 0.5
@@ -144,36 +128,23 @@ done
 grim "$shots/game.png"
 [ -z "${SCREENSHOTS:-}" ] || cp "$shots/game.png" "$SCREENSHOTS/wayland-$session-$mode.png"
 for index in 0 1; do
-  read -r cx cy < <(cell_centre $left_grid $index)
+  read -r cx cy < <(cell_centre "$left_grid_x" $index)
   colour=$(convert "$shots/game.png" -format "%[pixel:p{$cx,$cy}]" info:)
   case $colour in
     red | blue | "srgb(255,0,0)" | "srgb(0,0,255)") echo "cell $index of the left-hand grid: $colour" ;;
-    *)
-      echo "FAIL: cell $index of the left-hand grid is $colour after the shot, not red or blue" >&2
-      cp "$shots/game.png" "${TMPDIR:-/tmp}/olvenca-wayland-$session-$mode.png"
-      exit 1
-      ;;
+    *) fail_with_screenshot "$shots/game.png" "wayland-$session-$mode" \
+      "cell $index of the left-hand grid is $colour after the shot, not red or blue" ;;
   esac
 done
 for index in 0 20 40 60 80; do
-  read -r cx cy < <(cell_centre $right_grid $index)
+  read -r cx cy < <(cell_centre "$right_grid_x" $index)
   # Inside the border an empty cell is one colour; a ship's cell shows its size.
-  [ "$(convert "$shots/game.png" -crop "21x21+$((cx - 10))+$((cy - 10))" -format '%k' info:)" -gt 1 ] || {
-    echo "FAIL: no ship in cell $index of the right-hand grid" >&2
-    exit 1
-  }
+  [ "$(convert "$shots/game.png" -crop "21x21+$((cx - 10))+$((cy - 10))" -format '%k' info:)" -gt 1 ] ||
+    fail "no ship in cell $index of the right-hand grid"
 done
 
 # A box of the computer's last turn that came late on a busy machine would
 # hold F4 back, as it does for a player.
 answer_boxes
 key F4
-status=0
-timeout 10 tail --pid="$pid" -f /dev/null || { echo "FAIL: still running after F4" >&2; exit 1; }
-wait "$pid" || status=$?
-pid=""
-if [ "$status" -ne 0 ]; then
-  echo "FAIL: the program ended with status $status" >&2
-  exit 1
-fi
-echo "program ended with status 0"
+wait_exit_0 "$pid" 10 F4

@@ -7,16 +7,13 @@
 # (its blue), with the program still running.
 # Usage: weston.sh WESTON PROGRAM
 set -euo pipefail
-# ImageMagick's convert, or the one CONVERT names.
-convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
+source "$(dirname "$0")/comun.sh"
 weston=$1
 program=$2
 
-XDG_RUNTIME_DIR=$(mktemp -d)
+XDG_RUNTIME_DIR=$(scratch_dir)
 export XDG_RUNTIME_DIR
-shots=$(mktemp -d)
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$shots"' EXIT
+shots=$(scratch_dir)
 socket=olvenca-$$
 # --debug lets a client take screenshots.
 "$weston" --backend=headless-backend.so --socket="$socket" --use-pixman --debug \
@@ -26,7 +23,7 @@ for _ in $(seq 200); do
   [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
   sleep 0.05
 done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$shots/weston.log" >&2; echo "FAIL: weston did not start" >&2; exit 1; }
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$shots/weston.log" >&2; fail "weston did not start"; }
 export WAYLAND_DISPLAY=$socket
 unset DISPLAY
 
@@ -46,11 +43,10 @@ wait_screen() {  # WHAT SECONDS COLOUR MIN OTHER MAX
       echo "$1: $these pixels of $3"
       return 0
     fi
-    kill -0 "${pids[1]}" 2>/dev/null || { echo "FAIL: the program ended before $1" >&2; exit 1; }
+    kill -0 "${pids[1]}" 2>/dev/null || fail "the program ended before $1"
     sleep 0.1
   done
-  echo "FAIL: no $1 on the screen ($these pixels of $3, $others of $5)" >&2
-  exit 1
+  fail "no $1 on the screen ($these pixels of $3, $others of $5)"
 }
 
 "$program" &
@@ -59,5 +55,5 @@ pids+=($!)
 # window is blue.
 wait_screen "splash" 10 "rgb(239,239,239)" 100000 "rgb(0,0,255)" 0
 wait_screen "game window" 10 "rgb(0,0,255)" 200000 "rgb(0,0,255)" 1000000
-kill -0 "${pids[1]}" 2>/dev/null || { echo "FAIL: the program ended" >&2; exit 1; }
+kill -0 "${pids[1]}" 2>/dev/null || fail "the program ended"
 echo "the program runs on Weston"

@@ -26,6 +26,7 @@ struct Nodo {
     QAccessible::Role rol;
     QString nombre;
     QString descripcion;
+    QAccessible::State estado;
     QObject* objeto;
 };
 
@@ -34,7 +35,8 @@ void Recorrer(QAccessibleInterface* interfaz, std::vector<Nodo>& nodos) {
         return;
     }
     nodos.push_back({interfaz->role(), interfaz->text(QAccessible::Name),
-                     interfaz->text(QAccessible::Description), interfaz->object()});
+                     interfaz->text(QAccessible::Description), interfaz->state(),
+                     interfaz->object()});
     for (int i = 0; i < interfaz->childCount(); ++i) {
         Recorrer(interfaz->child(i), nodos);
     }
@@ -101,6 +103,10 @@ TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndCol
             EXPECT_EQ(nodo->descripcion, QStringLiteral("Sin disparar"));
             // A table cell: screen readers speak its description, and no role word.
             EXPECT_EQ(nodo->rol, QAccessible::Cell) << nombre.toStdString();
+            // Each one, not only the one with the focus: a screen reader
+            // lets the focus go only where it is told it can.
+            EXPECT_TRUE(nodo->estado.focusable) << nombre.toStdString();
+            EXPECT_FALSE(nodo->estado.focused) << nombre.toStdString();
             celdas.insert(nodo->objeto);
         }
     }

@@ -6,8 +6,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <utility>
 
 #include "Apoyo.h"
@@ -96,14 +98,37 @@ TEST_F(LectorTest, LineChangesOfOneTurnGoOutAsOneSentenceAndTheSameTextNotAgain)
     EXPECT_THAT(Anuncios(), IsEmpty());
 }
 
-TEST_F(LectorTest, WhatLedToABoxIsAnnouncedBeforeTheBoxOpens) {
+// The box's own speech would cut off an announcement that came after it.
+TEST_F(LectorTest, AShotsLineIsAnnouncedBeforeItsBoxShows) {
+    // What was announced by the time a window other than the game window shows.
+    struct AlMostrarse : QObject {
+        const QWidget& juego;
+        const std::vector<QString>& hastaAhora;
+        std::vector<std::vector<QString>> anunciados;
+        AlMostrarse(const QWidget& juego, const std::vector<QString>& hastaAhora)
+            : juego(juego), hastaAhora(hastaAhora) {}
+        bool eventFilter(QObject* objeto, QEvent* evento) override {
+            if (evento->type() == QEvent::Show && objeto->isWidgetType() &&
+                static_cast<QWidget*>(objeto)->isWindow() && objeto != &juego) {
+                anunciados.push_back(hastaAhora);
+            }
+            return false;
+        }
+    } alMostrarse(form1, anunciados);
+    qApp->installEventFilter(&alMostrarse);
     prueba::Cerrador cerrador;
-    std::vector<QString> alAbrir;
-    cerrador.antesDeCerrar = [&](QMessageBox&) { alAbrir = anunciados; };
-    form1.PonerMensaje("Mi tiro es: 3,7");
-    form1.Avisar("Te dí", EstiloMensaje::MbIconWarning, "La máquina dice:");
-    EXPECT_THAT(alAbrir, ElementsAre(QStringLiteral("Mi tiro es: 3,7.")));
+    juego->alLlamar = [&](const std::string& llamada) {
+        if (llamada == "Disparar(37)") {
+            form1.PonerMensaje("Tu tiro es: 3,7");
+            form1.Avisar("Le diste a mi barco", EstiloMensaje::MbOk, "La maquina te habla");
+        }
+    };
+    EnCelda("Label1(37)");
+    Pulsar(Qt::Key_Space);
+    qApp->removeEventFilter(&alMostrarse);
     ASSERT_EQ(cerrador.vistos.size(), 1U);
+    ASSERT_EQ(alMostrarse.anunciados.size(), 1U);
+    EXPECT_THAT(alMostrarse.anunciados[0], ElementsAre(QStringLiteral("Tu tiro es: 3,7.")));
 }
 
 TEST_F(LectorTest, TheCellUnderTheCursorAnnouncesItsChangeAndNoOtherCellDoes) {
@@ -151,6 +176,61 @@ TEST_F(LectorTest, FReadsTheRowCTheColumnAndETheLinesWhatTheScreenShowsOnly) {
     for (const char* tecla :
          {"F6", "flechas", "Espacio", "F lee la fila", "C la columna", "E las"}) {
         EXPECT_THAT(teclas.toStdString(), HasSubstr(tecla));
+    }
+}
+
+// The keyboard repeats a held key as presses flagged as repeats, or, when Qt
+// takes the repeat for a new press on a busy machine, as a release and a
+// press of the same time.
+TEST_F(LectorTest, FCOrEHeldDownReadsOnce) {
+    EnCelda("Label1(37)");
+    const auto enviar = [](QEvent::Type tipo, Qt::Key tecla, quint64 hora, bool repetida) {
+        QKeyEvent evento(tipo, tecla, Qt::NoModifier, QString(), repetida);
+        evento.setTimestamp(hora);
+        QApplication::sendEvent(QApplication::focusWidget(), &evento);
+    };
+    quint64 hora = 1000;
+    for (const Qt::Key tecla : {Qt::Key_F, Qt::Key_C, Qt::Key_E}) {
+        enviar(QEvent::KeyPress, tecla, hora, false);
+        for (int i = 0; i < 3; ++i) {
+            hora += 500;
+            enviar(QEvent::KeyRelease, tecla, hora, true);
+            enviar(QEvent::KeyPress, tecla, hora, true);
+        }
+        hora += 30;
+        enviar(QEvent::KeyRelease, tecla, hora, false);
+        enviar(QEvent::KeyPress, tecla, hora, false);
+        hora += 30;
+        enviar(QEvent::KeyRelease, tecla, hora, false);
+        EXPECT_EQ(Anuncios().size(), 1U) << QKeySequence(tecla).toString().toStdString();
+        hora += 1000;
+    }
+}
+
+// F6 enters the grids in the order the description tells, as far as it names them.
+TEST_F(LectorTest, TheKeysDescriptionNamesTheGridsInTheOrderF6EntersThem) {
+    Buscar("Check1")->setFocus();
+    const QString descripcion =
+        QAccessible::queryAccessibleInterface(&form1)->text(QAccessible::Description);
+    ASSERT_FALSE(descripcion.isEmpty());
+    // Each grid as its cells are heard: "Tus barcos, fila 0, columna 0".
+    std::vector<QString> porF6;
+    for (int i = 0; i < 2; ++i) {
+        Pulsar(Qt::Key_F6);
+        porF6.push_back(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                            ->text(QAccessible::Name)
+                            .section(QLatin1Char(','), 0, 0));
+    }
+    ASSERT_NE(porF6[0], porF6[1]);
+    std::vector<std::pair<qsizetype, QString>> nombradas;
+    for (const QString& grilla : porF6) {
+        if (const qsizetype donde = descripcion.indexOf(grilla); donde >= 0) {
+            nombradas.emplace_back(donde, grilla);
+        }
+    }
+    std::sort(nombradas.begin(), nombradas.end());
+    for (std::size_t i = 0; i < nombradas.size(); ++i) {
+        EXPECT_EQ(nombradas[i].second, porF6[i]) << descripcion.toStdString();
     }
 }
 

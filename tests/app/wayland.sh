@@ -27,7 +27,16 @@ fi
 export XDG_SESSION_TYPE=wayland
 shots=$(mktemp -d)
 pid=""
-trap '[ -z "$pid" ] || kill "$pid" 2>/dev/null || true; rm -rf "$shots"' EXIT
+# What the program wrote on stderr shows at the end.
+finish() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  if [ -s "$shots/stderr" ]; then
+    echo "the program's stderr:" >&2
+    cat "$shots/stderr" >&2
+  fi
+  rm -rf "$shots"
+}
+trap finish EXIT
 
 # "x y w h shell" of the program's window of that name, from sway's tree: its
 # content, without sway's title bar and border.
@@ -80,7 +89,7 @@ answer_boxes() {
   done
 }
 
-"$program" &
+"$program" 2>"$shots/stderr" &
 pid=$!
 read -r _ _ w h shell < <(wait_window Olvenca 15)
 echo "splash: ${w}x${h}, $shell"
@@ -90,6 +99,11 @@ expected=xdg_shell
 [ "$mode" = native ] || expected=xwayland
 if [ "$shell" != "$expected" ]; then
   echo "FAIL: the game window is a $shell window, not $expected" >&2
+  exit 1
+fi
+# Without an X server the program starts on Wayland without trying X first.
+if [ "$mode" = native ] && grep -q 'qt\.qpa\.xcb' "$shots/stderr"; then
+  echo "FAIL: the program tried X first, where there is no X server" >&2
   exit 1
 fi
 if [ "$gw" -ne "$client_width" ]; then

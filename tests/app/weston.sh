@@ -16,7 +16,18 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 shots=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR" "$shots"' EXIT
+shooter=""
+# The screenshots stop before Weston does: weston-screenshooter spins for good
+# when Weston goes away in the middle of a screenshot.
+finish() {
+  if [ -n "$shooter" ]; then
+    touch "$shots/stop"
+    wait "$shooter" 2>/dev/null || true
+  fi
+  kill "${pids[@]}" 2>/dev/null || true
+  rm -rf "$XDG_RUNTIME_DIR" "$shots"
+}
+trap finish EXIT
 socket=olvenca-$$
 # --debug lets a client take screenshots.
 "$weston" --backend=headless-backend.so --socket="$socket" --use-pixman --debug \
@@ -35,10 +46,10 @@ unset DISPLAY
 # on a busy machine, which looking at each shot at once can miss.
 shoot() {
   local n=0
-  while :; do
+  while [ ! -e "$shots/stop" ]; do
     n=$((n + 1))
     mkdir "$shots/$n"
-    (cd "$shots/$n" && weston-screenshooter >/dev/null 2>&1) || true
+    (cd "$shots/$n" && timeout 10 weston-screenshooter >/dev/null 2>&1) || true
   done
 }
 shot=0
@@ -84,7 +95,7 @@ wait_screen() {  # WHAT SECONDS COLOUR MIN OTHER MAX
 "$program" &
 pids+=($!)
 shoot &
-pids+=($!)
+shooter=$!
 # The splash is of the dialog's grey all over; more than half of the game
 # window is blue.
 wait_screen "splash" 20 "rgb(239,239,239)" 100000 "rgb(0,0,255)" 0

@@ -22,29 +22,29 @@ pids=()
 trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "${openbox_config:-}"' EXIT
 start_openbox "$openbox"
 workarea() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d ' ' -f 1-4; }
-for _ in $(seq 200); do
-  [ -n "$(workarea)" ] && break
-  sleep 0.05
-done
+# Waits until openbox has set the work area, with the panel's height left
+# out at the top once the panel stands; the script fails when it has not
+# within 20 s.
+wait_workarea() {
+  local top=$1 end=$((SECONDS + 20)) area=""
+  while [ $SECONDS -lt $end ]; do
+    area=$(workarea)
+    read -r area_x area_y area_w area_h <<<"$area"
+    [ -n "${area_h:-}" ] && [ "$area_y" -eq "$top" ] && return 0
+    sleep 0.05
+  done
+  echo "FAIL: openbox set no work area with $top pixels left out at the top within 20 s (work area: ${area:-none})" >&2
+  exit 1
+}
+wait_workarea 0
 if [ -n "$panel" ]; then
   "$panel" "$panel_height" &
   pids+=($!)
-  for _ in $(seq 100); do
-    read -r _ area_y _ _ <<<"$(workarea)"
-    [ "${area_y:-0}" -eq "$panel_height" ] && break
-    sleep 0.05
-  done
-fi
-if [ -n "$panel" ]; then
+  wait_workarea "$panel_height"
   panel_at=$(xwininfo -name panel | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}')
   [ "$panel_at" = 0,0 ] || { echo "FAIL: the panel stands at $panel_at, not at the top" >&2; exit 1; }
 fi
-read -r area_x area_y area_w area_h <<<"$(workarea)"
 echo "free area: ${area_w}x${area_h}+${area_x}+${area_y}"
-if [ -n "$panel" ] && [ "$area_y" -ne "$panel_height" ]; then
-  echo "FAIL: openbox did not leave the panel's $panel_height pixels out of the free area" >&2
-  exit 1
-fi
 
 # On one axis: a frame from START, SIZE long, in an area from AREA_START,
 # AREA_SIZE long. A scaled window rounds its place to whole device pixels.

@@ -1,16 +1,22 @@
 # What the tests of the real program under openbox share; sourced by them.
 
 # start_openbox OPENBOX: openbox with its own defaults, whatever the user's
-# configuration, returning once it manages the screen. Its pid goes into the
-# caller's pids array; its configuration lies in openbox_config (also
-# XDG_CONFIG_HOME), which the caller removes.
+# configuration, returning once it manages the screen; the script fails when
+# it does not within 20 s. Its pid goes into the caller's pids array; its
+# configuration lies in openbox_config (also XDG_CONFIG_HOME), which the
+# caller removes.
 start_openbox() {
   openbox_config=$(mktemp -d)
   export XDG_CONFIG_HOME=$openbox_config
-  "$1" --sm-disable >/dev/null 2>&1 &
+  "$1" --sm-disable >"$openbox_config/log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  local end=$((SECONDS + 20))
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    if ! kill -0 "${pids[-1]}" 2>/dev/null || [ $SECONDS -ge $end ]; then
+      echo "FAIL: openbox did not take the screen within 20 s; its output:" >&2
+      cat "$openbox_config/log" >&2
+      exit 1
+    fi
     sleep 0.05
   done
 }

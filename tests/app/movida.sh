@@ -18,8 +18,10 @@ pids+=($!)
 game=$(active_window "$title")
 [ -n "$game" ] || { echo "FAIL: no game window" >&2; exit 1; }
 place() { xwininfo -id "$game" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}'; }
-sleep 0.5
-centred=$(place)
+# Once the program has centred it.
+steady=$(steady_place "$game") || exit 1
+read -r x y _ <<<"$steady"
+centred=$x,$y
 
 # As the user drags it: the window manager moves the frame.
 xdotool windowmove "$game" 20 30

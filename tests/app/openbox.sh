@@ -35,6 +35,24 @@ active_window() {
   done
 }
 
+# steady_place ID: "x y height" of the window once it stands still (the same
+# twice in a row, 0.3 s apart); nothing, and a failure, when it does not
+# within 10 s.
+steady_place() {
+  local now before="" end=$((SECONDS + 10))
+  while now=$(xwininfo -id "$1" |
+    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}') &&
+    [ "$now" != "$before" ]; do
+    if [ $SECONDS -ge $end ]; then
+      echo "FAIL: window $1 did not stand still within 10 s ($now)" >&2
+      return 1
+    fi
+    before=$now
+    sleep 0.3
+  done
+  echo "$now"
+}
+
 # frame NAME [CLIENT_SIZE]: "x y w h client_width" of the frame around the
 # viewable window of that name and client size (any size when none is given),
 # or nothing.

@@ -161,25 +161,29 @@ ship() {
 }
 fired() { case $(colour "$left_grid" "$1") in red | blue | "srgb(255,0,0)" | "srgb(0,0,255)") return 0 ;; esac; return 1; }
 
-# Runs ACTION (once the game window can take it) until CHECK holds on a
-# screenshot, ACTION again after AGAIN seconds without it (0: never), and
-# fails with WHAT at SECONDS.
+# Runs ACTION once the game window can take it, then looks until CHECK holds
+# on a screenshot, with every box answered first (a box over the grid hides
+# it); runs ACTION again each AGAIN seconds without it (0: never), and fails
+# with WHAT at SECONDS.
 until_seen() {  # WHAT SECONDS AGAIN ACTION CHECK
-  local what=$1 end=$((SECONDS + $2)) again=$3 action=$4 check=$5 next=0
-  while [ $SECONDS -lt $end ]; do
-    if [ $SECONDS -ge $next ]; then
-      ready
-      eval "$action"
-      next=$((again > 0 ? SECONDS + again : end))
-    fi
+  local what=$1 end=$((SECONDS + $2)) again=$3 action=$4 check=$5
+  ready
+  eval "$action"
+  local next=$((SECONDS + again))
+  while :; do
     sleep 0.2
+    ready
     shoot
     if eval "$check"; then
       return 0
     fi
-    # A box over the grid hides it: answered before the next look.
-    read -r _ boxes _ _ < <(state)
-    [ "$boxes" -eq 0 ] || ready
+    if [ $SECONDS -ge $end ]; then
+      break
+    fi
+    if [ "$again" -gt 0 ] && [ $SECONDS -ge $next ]; then
+      eval "$action"
+      next=$((SECONDS + again))
+    fi
   done
   cp "$shots/game.png" "${TMPDIR:-/tmp}/olvenca-wayland-$session-$mode.png"
   echo "FAIL: $what within $2 s (screenshot: ${TMPDIR:-/tmp}/olvenca-wayland-$session-$mode.png)" >&2
@@ -203,14 +207,20 @@ for index in 0 20 40 60 80; do
 done
 echo "five ships placed"
 
-# Two shots at the left-hand grid, cells 0 and 1. A shot before the computer
+# Two shots at the left-hand grid, cells 0 and 9. A shot before the computer
 # has placed its fleet (at its timer's next tick) or during its turn (four
 # one-second ticks) does nothing: it is fired again until the cell shows it.
-for index in 0 1; do
+# A box of the computer's turn can take a key meant for the grid: End, which
+# goes to cell 9 however often it is pressed, goes again with each shot.
+for index in 0 9; do
   if [ "$mode" = native ]; then
-    ready
-    if [ "$index" -eq 0 ]; then key F6; else key Right; fi
-    action="key Return"
+    if [ "$index" -eq 0 ]; then
+      ready
+      key F6
+      action="key Return"
+    else
+      action="key End; key Return"
+    fi
   else
     action="xdotool mousemove $(cell_centre "$left_grid" $index) click 1"
   fi

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the CI scripts, which give every step a time limit well above its
 # normal time on two cores, so that a hang fails in minutes instead of running
 # into the CI's own limit.

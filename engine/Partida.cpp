@@ -1,6 +1,7 @@
 #include "engine/Partida.h"
 
 #include "engine/AreaLibre.h"
+#include "engine/MientrasDure.h"
 #include "engine/Reglas.h"
 #include "engine/Textos.h"
 #include "engine/Version.h"

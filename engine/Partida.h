@@ -36,12 +36,16 @@ inline constexpr int kBarcosPorFlota = 5;
 // 1..100, entry 0 never written.
 inline constexpr int kEntradasHistorial = kCeldas + 1;
 
+// EstadoPartida::turno's values.
+inline constexpr std::uint8_t kTurnoDelJugador = 7;  // the player may fire
+inline constexpr std::uint8_t kSinTurno = 0;
+
 struct EstadoPartida {
     std::int16_t tamanoBarco = 0;
     Tablero tableroJugador;
     std::uint8_t barcosPuestos = 0;
     Tablero tableroMaquina;
-    std::uint8_t turno = 0;  // 7: the player may fire; 0: not
+    std::uint8_t turno = kSinTurno;
     std::uint8_t pasoMaquina = 0;
     std::uint8_t tirosMaquina = 0;
     std::array<Tiro, kEntradasHistorial> historialTiros{};

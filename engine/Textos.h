@@ -6,7 +6,9 @@
 namespace olvenca::textos {
 
 inline constexpr std::string_view kPrefijoTitulo = "Olvenca ";
-inline constexpr std::string_view kTituloOlvenca = "Olvenca";
+inline constexpr std::string_view kTituloOlvenca = "Olvenca";  // the splash's too
+// The About window's caption; the tests of the real program look for it.
+inline constexpr std::string_view kTituloAcerca = "Acerca del autor";
 
 // Placement of the player's fleet.
 inline constexpr std::string_view kBarcoNoEntra = "El barco no entra";

@@ -1,5 +1,6 @@
 // The computer's turn: its four steps, the choice of its target and the hunt
 // around its last hit.
+#include "engine/MientrasDure.h"
 #include "engine/Partida.h"
 #include "engine/Reglas.h"
 #include "engine/Textos.h"

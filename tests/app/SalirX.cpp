@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/Textos.h"
 #include "tests/app/X.h"
 #include "ui/Distribucion.h"
 
@@ -110,7 +111,8 @@ std::string tituloJuego;
 // a message box.
 std::optional<Ventana> Cuadro(X& x) {
     for (const Ventana& v : x.Ventanas()) {
-        if (!v.superpuesta && v.nombre != tituloJuego && v.nombre != "Acerca del autor") {
+        if (!v.superpuesta && v.nombre != tituloJuego &&
+            v.nombre != olvenca::textos::kTituloAcerca) {
             return v;
         }
     }
@@ -206,7 +208,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    const auto splash = x.Esperar("Olvenca", milliseconds(30000));
+    const auto splash =
+        x.Esperar(std::string(olvenca::textos::kTituloOlvenca), milliseconds(30000));
     if (!splash) {
         return 1;
     }

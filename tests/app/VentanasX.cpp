@@ -10,8 +10,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <thread>
 
+#include "engine/Textos.h"
 #include "tests/app/X.h"
 #include "ui/Distribucion.h"
 
@@ -67,7 +69,7 @@ int main(int argc, char** argv) {
 
     namespace splash = olvenca::ui::splash;
     using olvenca::ui::Pixeles;
-    if (!x.Esperar("Olvenca", milliseconds(15000),
+    if (!x.Esperar(std::string(olvenca::textos::kTituloOlvenca), milliseconds(15000),
                    Pixeles(splash::kAnchoCliente) + 2 * splash::kBorde,
                    Pixeles(splash::kAltoCliente) + 2 * splash::kBorde)) {
         return 1;

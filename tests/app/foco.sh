@@ -3,38 +3,27 @@
 # window (under openbox, inside en-xvfb.sh), driven through XTEST: a click on
 # a cell never gives it the focus frame, and F6 held down, with the keyboard
 # repeating it, moves the focus once.
-# Usage: foco.sh PROGRAM OPENBOX TITLE GAME_CLIENT_SIZE; TITLE is the game
-# window's, GAME_CLIENT_SIZE its client area, WIDTHxHEIGHT.
+# Usage: foco.sh PROGRAM OPENBOX
 set -euo pipefail
-# ImageMagick's convert, or the one CONVERT names.
-convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
+source "$(dirname "$0")/openbox.sh"
 program=$1
 openbox=$2
-title=$3
-client_height=${4#*x}
 
-source "$(dirname "$0")/openbox.sh"
-shots=$(mktemp -d)
-pids=()
-trap 'xdotool keyup F6 2>/dev/null || true; kill "${pids[@]}" 2>/dev/null || true; rm -rf "${openbox_config:-}" "$shots"' EXIT
+shots=$(scratch_dir)
+before_exit() { xdotool keyup F6 2>/dev/null; }
 start_openbox "$openbox"
 
 "$program" &
 pids+=($!)
-game=$(active_window "$title")
-if [ -z "$game" ]; then
-  echo "FAIL: the game window did not become the active window" >&2
-  exit 1
-fi
+game=$(active_window "$game_title")
+[ -n "$game" ] || fail "the game window did not become the active window"
 # Where the window stands once the window manager has framed it and the
 # program has centred it with its frame.
 place=$(steady_place "$game") || exit 1
 read -r X Y HEIGHT <<<"$place"
-# The client area lies below the menu bar; a cell steps 24 pixels, 25 wide.
-top=$((Y + HEIGHT - client_height))
-left_grid=24
-right_grid=312
-corner() { echo "$((X + $1 + 24 * ($2 % 10))) $((top + 232 + 24 * ($2 / 10)))"; }
+# The client area lies below the menu bar.
+top=$((Y + HEIGHT - game_client_height))
+corner() { echo "$((X + $1 + cell_step * ($2 % 10))) $((top + grids_y + cell_step * ($2 / 10)))"; }
 
 shot() { import -window root "$shots/now.png"; }
 # Whether the cell shows the focus frame: the frame's bottom line, inside the
@@ -49,70 +38,60 @@ framed() {
 expect() {  # yes|no GRID-X INDEX WHAT
   local want=$1 seen=no
   framed "$2" "$3" && seen=yes
-  if [ "$seen" != "$want" ]; then
-    cp "$shots/now.png" "${TMPDIR:-/tmp}/olvenca-foco.png"
-    echo "FAIL: $4: focus frame $seen, expected $want (screenshot: ${TMPDIR:-/tmp}/olvenca-foco.png)" >&2
-    exit 1
-  fi
+  [ "$seen" = "$want" ] || fail_with_screenshot "$shots/now.png" foco "$4: focus frame $seen, expected $want"
 }
 # Waits, 10 s at most, until a screenshot shows CHECK (a command and its
 # arguments) true, as after a key the program may take a while to paint.
 until_shown() {  # WHAT CHECK...
   local what=$1 end=$((SECONDS + 10))
   shift
-  while :; do
-    shot
-    "$@" && return 0
-    if [ $SECONDS -ge $end ]; then
-      cp "$shots/now.png" "${TMPDIR:-/tmp}/olvenca-foco.png"
-      echo "FAIL: $what within 10 s (screenshot: ${TMPDIR:-/tmp}/olvenca-foco.png)" >&2
-      exit 1
-    fi
+  until shot && "$@"; do
+    [ $SECONDS -lt $end ] || fail_with_screenshot "$shots/now.png" foco "$what within 10 s"
     sleep 0.1
   done
 }
 unframed() { ! framed "$@"; }
 ship() {  # INDEX: the cell of the right-hand grid shows a ship's size
   local x y
-  read -r x y < <(corner $right_grid "$1")
+  read -r x y < <(corner "$right_grid_x" "$1")
   [ "$(convert "$shots/now.png" -crop "21x21+$((x + 2))+$((y + 2))" -format '%k' info:)" -gt 1 ]
 }
 click() {
   local x y
   read -r x y < <(corner "$1" "$2")
-  xdotool mousemove "$((x + 12))" "$((y + 12))" click 1
+  xdotool mousemove "$((x + cell_side / 2))" "$((y + cell_side / 2))" click 1
 }
 
 # F6 shows the frame on the right-hand grid's current cell; Esc takes the
 # focus back and the frame away.
 xdotool key F6
-until_shown "no focus frame after F6 into the right-hand grid" framed $right_grid 0
+until_shown "no focus frame after F6 into the right-hand grid" framed "$right_grid_x" 0
 xdotool key Escape
-until_shown "the focus frame stays after Esc" unframed $right_grid 0
+until_shown "the focus frame stays after Esc" unframed "$right_grid_x" 0
 
 # Clicks: a ship placed on the right-hand grid, a cell of the left-hand grid
 # (nothing to fire at yet). The ship shows once the first is taken; the
 # second comes a moment later.
-click $right_grid 22
-click $left_grid 55
+click "$right_grid_x" 22
+click "$left_grid_x" 55
 until_shown "the click on cell 22 placed no ship" ship 22
 sleep 0.5
 shot
-expect no $right_grid 22 "a click that placed a ship on cell 22"
-expect no $right_grid 0 "the right-hand grid after Esc"
-expect no $left_grid 55 "a click on cell 55 of the left-hand grid"
+expect no "$right_grid_x" 22 "a click that placed a ship on cell 22"
+expect no "$right_grid_x" 0 "the right-hand grid after Esc"
+expect no "$left_grid_x" 55 "a click on cell 55 of the left-hand grid"
 
 # F6 held down: a slow repeat (after 400 ms, four a second) and looks at the
 # grids while it repeats; each look finds the focus where one F6 put it.
 xset r on
 xset r rate 400 4
 xdotool keydown F6
-until_shown "no focus frame once F6 is held down" framed $right_grid 0
+until_shown "no focus frame once F6 is held down" framed "$right_grid_x" 0
 for look in $(seq 8); do
   sleep 0.25
   shot
-  expect yes $right_grid 0 "F6 held, look $look"
-  expect no $left_grid 0 "F6 held, look $look"
+  expect yes "$right_grid_x" 0 "F6 held, look $look"
+  expect no "$left_grid_x" 0 "F6 held, look $look"
 done
 xdotool keyup F6
 echo "a click gave no cell the focus frame; F6 held moved the focus once"

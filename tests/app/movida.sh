@@ -2,22 +2,19 @@
 # The game window is centred once (under openbox, inside en-xvfb.sh): moved
 # elsewhere, it stays where it was put while boxes and the About window open
 # over it and close again.
-# Usage: movida.sh PROGRAM OPENBOX TITLE; TITLE is the game window's.
+# Usage: movida.sh PROGRAM OPENBOX
 set -euo pipefail
+source "$(dirname "$0")/openbox.sh"
 program=$1
 openbox=$2
-title=$3
 
-source "$(dirname "$0")/openbox.sh"
-pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "${openbox_config:-}"' EXIT
 start_openbox "$openbox"
 
 "$program" &
 pids+=($!)
-game=$(active_window "$title")
-[ -n "$game" ] || { echo "FAIL: no game window" >&2; exit 1; }
-place() { xwininfo -id "$game" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x "," y}'; }
+game=$(active_window "$game_title")
+[ -n "$game" ] || fail "no game window"
+place() { geometry -id "$game" | awk '{print $1 "," $2}'; }
 # Once the program has centred it.
 steady=$(steady_place "$game") || exit 1
 read -r x y _ <<<"$steady"
@@ -31,23 +28,17 @@ for _ in $(seq 100); do
 done
 sleep 0.3
 moved=$(place)
-if [ "$moved" = "$centred" ]; then
-  echo "FAIL: the window did not move from $centred" >&2
-  exit 1
-fi
+[ "$moved" != "$centred" ] || fail "the window did not move from $centred"
 echo "centred at $centred, moved to $moved"
 
 stays() {
-  if [ "$(place)" != "$moved" ]; then
-    echo "FAIL: $1: the window went from $moved to $(place)" >&2
-    exit 1
-  fi
+  [ "$(place)" = "$moved" ] || fail "$1: the window went from $moved to $(place)"
 }
 # Any window of the program but the game window and the About window: a box.
 box() {
   xdotool search --onlyvisible --pid "${pids[1]}" --name . 2>/dev/null | while read -r w; do
     name=$(xdotool getwindowname "$w" 2>/dev/null) || continue
-    [ "$name" = "$title" ] || [ "$name" = "Acerca del autor" ] || [ -z "$name" ] || { echo "$w"; break; }
+    [ "$name" = "$game_title" ] || [ "$name" = "$about_title" ] || [ -z "$name" ] || { echo "$w"; break; }
   done
 }
 wait_for() {  # COMMAND...: until it prints something
@@ -57,12 +48,12 @@ wait_for() {  # COMMAND...: until it prints something
   done
   return 1
 }
-about() { xdotool search --onlyvisible --name '^Acerca del autor$' 2>/dev/null || true; }
+about() { visible_window "$about_title"; }
 
 # The help's six boxes, one after the other, each closed with Enter.
 xdotool windowactivate --sync "$game" key F1
 for n in $(seq 6); do
-  wait_for box || { echo "FAIL: help box $n did not open" >&2; exit 1; }
+  wait_for box || fail "help box $n did not open"
   sleep 0.2
   stays "help box $n open"
   xdotool windowactivate --sync "$(box)" key Return
@@ -72,11 +63,11 @@ stays "the help's boxes closed"
 
 # The About window over it, closed with Esc.
 xdotool windowactivate --sync "$game" key F12
-wait_for about || { echo "FAIL: the About window did not open" >&2; exit 1; }
+wait_for about || fail "the About window did not open"
 sleep 0.2
 stays "the About window open"
-xdotool windowactivate --sync "$(about | head -n 1)" key Escape
+xdotool windowactivate --sync "$(about)" key Escape
 sleep 0.5
-[ -z "$(about)" ] || { echo "FAIL: the About window did not close" >&2; exit 1; }
+[ -z "$(about)" ] || fail "the About window did not close"
 stays "the About window closed"
 echo "the window stayed at $moved"

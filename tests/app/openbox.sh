@@ -1,21 +1,24 @@
-# What the tests of the real program under openbox share; sourced by them.
+# shellcheck shell=bash
+# What the tests of the real program under openbox share, and comun.sh;
+# sourced by them.
+
+# shellcheck source=SCRIPTDIR/comun.sh
+source "$(dirname "${BASH_SOURCE[0]}")/comun.sh"
 
 # start_openbox OPENBOX: openbox with its own defaults, whatever the user's
-# configuration, returning once it manages the screen; the script fails when
-# it does not within 20 s. Its pid goes into the caller's pids array; its
-# configuration lies in openbox_config (also XDG_CONFIG_HOME), which the
-# caller removes.
+# configuration, returning once it manages the screen; the test fails when it
+# does not within 20 s. Its pid goes into the caller's pids array; its
+# configuration lies in openbox_config (also XDG_CONFIG_HOME), removed on exit.
 start_openbox() {
-  openbox_config=$(mktemp -d)
+  openbox_config=$(scratch_dir)
   export XDG_CONFIG_HOME=$openbox_config
   "$1" --sm-disable >"$openbox_config/log" 2>&1 &
   pids+=($!)
   local end=$((SECONDS + 20))
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     if ! kill -0 "${pids[-1]}" 2>/dev/null || [ $SECONDS -ge $end ]; then
-      echo "FAIL: openbox did not take the screen within 20 s; its output:" >&2
       cat "$openbox_config/log" >&2
-      exit 1
+      fail "openbox did not take the screen within 20 s (its output above)"
     fi
     sleep 0.05
   done
@@ -26,7 +29,7 @@ start_openbox() {
 active_window() {
   local id=""
   for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null | head -n 1) || true
+    id=$(visible_window "$1")
     if [ -n "$id" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; then
       echo "$id"
       return 0
@@ -40,9 +43,7 @@ active_window() {
 # within 10 s.
 steady_place() {
   local now before="" end=$((SECONDS + 10))
-  while now=$(xwininfo -id "$1" |
-    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Height:/{h=$2} END{print x, y, h}') &&
-    [ "$now" != "$before" ]; do
+  while now=$(geometry -id "$1" | cut -d ' ' -f 1,2,4) && [ "$now" != "$before" ]; do
     if [ $SECONDS -ge $end ]; then
       echo "FAIL: window $1 did not stand still within 10 s ($now)" >&2
       return 1
@@ -61,10 +62,9 @@ frame() {
   id=$(xwininfo -root -tree |
     awk -v n="\"$1\":" -v t="${2:-}" 'index($0, n) && (t == "" || index($0, " " t "+")) {print $1; exit}')
   [ -n "$id" ] || return 0
-  local x y w h l=0 r=0 t=0 b=0
-  read -r x y w h < <(xwininfo -id "$id" 2>/dev/null |
-    awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} /Map State: IsViewable/{v=1} END{if (v) print x, y, w, h}') || return 0
-  [ -n "${h:-}" ] || return 0
+  local x y w h state l=0 r=0 t=0 b=0
+  read -r x y w h state < <(geometry -id "$id") || return 0
+  [ "${state:-}" = IsViewable ] || return 0
   local extents
   extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
   [ -n "$extents" ] && read -r l r t b <<<"$extents"

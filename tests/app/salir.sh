@@ -2,24 +2,23 @@
 # Ends the real program with "Salir" at random moments, one process per run,
 # all under one X display: every run must end with status 0 and print no
 # report of a sanitizer. The seeds are fixed: run N uses seed FIRST+N.
-# Usage: salir.sh PROGRAM DRIVER TITLE [RUNS] [FIRST], under X (ctest runs it
-# in en-xvfb.sh); DRIVER is olvenca_salir_x, TITLE the game window's.
+# Usage: salir.sh PROGRAM DRIVER [RUNS] [FIRST], under X (ctest runs it in
+# en-xvfb.sh); DRIVER is olvenca_salir_x.
 set -euo pipefail
+source "$(dirname "$0")/comun.sh"
 program=$1
 driver=$2
-title=$3
-runs=${4:-10}
-first=${5:-1}
+runs=${3:-10}
+first=${4:-1}
 
-logs=$(mktemp -d)
-trap 'rm -rf "$logs"' EXIT
+logs=$(scratch_dir)
 failures=0
 for ((n = 0; n < runs; n++)); do
   seed=$((first + n))
   errors="$logs/$seed.err"
   "$program" 2>"$errors" &
   pid=$!
-  if ! how=$(timeout 90 "$driver" "$title" "$seed"); then
+  if ! how=$(timeout 90 "$driver" "$game_title" "$seed"); then
     echo "FAIL seed $seed: the driver did not get through (${how:-no output})" >&2
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
@@ -44,8 +43,5 @@ for ((n = 0; n < runs; n++)); do
   fi
   echo "run $((n + 1))/$runs, seed $seed: $how, status $status"
 done
-if [ "$failures" -ne 0 ]; then
-  echo "salir: $failures failure(s) in $runs runs" >&2
-  exit 1
-fi
+[ "$failures" -eq 0 ] || fail "salir: $failures failure(s) in $runs runs"
 echo "salir: $runs runs, every one ended with status 0 and no sanitizer report"

@@ -8,35 +8,18 @@
 #             windows, driven through XTEST as under Xvfb; with
 #             QT_QPA_PLATFORM=wayland, the user's choice, they are Wayland's
 #             and driven as in native.
-# Usage: wayland.sh native|xwayland PROGRAM TITLE GAME_CLIENT_SIZE (SCREENSHOTS=DIR
-# keeps the screenshot); TITLE is the game window's, GAME_CLIENT_SIZE its client
-# area, WIDTHxHEIGHT.
+# Usage: wayland.sh native|xwayland PROGRAM (SCREENSHOTS=DIR keeps the screenshot)
 set -euo pipefail
-# ImageMagick's convert, or the one CONVERT names.
-convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
+source "$(dirname "$0")/comun.sh"
 session=$1
 program=$2
-title=$3
-client_width=${4%x*}
-client_height=${4#*x}
 # The program's windows: Wayland's own (native) or X windows (xwayland).
 mode=native
 if [ "$session" = xwayland ] && [ "${QT_QPA_PLATFORM:-}" != wayland ]; then
   mode=xwayland
 fi
 export XDG_SESSION_TYPE=wayland
-shots=$(mktemp -d)
-pid=""
-# What the program wrote on stderr shows at the end.
-finish() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  if [ -s "$shots/stderr" ]; then
-    echo "the program's stderr:" >&2
-    cat "$shots/stderr" >&2
-  fi
-  rm -rf "$shots"
-}
-trap finish EXIT
+shots=$(scratch_dir)
 
 # "x y w h shell" of the program's window of that name, from sway's tree: its
 # content, without sway's title bar and border.
@@ -54,7 +37,7 @@ walk(json.load(sys.stdin))' "$1" | head -n 1
 
 # Waits until the window shows with the same place and size twice in a row:
 # a busy machine can show it once at the size it had before its first layout.
-wait_window() {
+wait_sway_window() {
   local name=$1 seconds=$2 found="" before=""
   local end=$((SECONDS + seconds))
   while [ $SECONDS -lt $end ]; do
@@ -63,8 +46,7 @@ wait_window() {
     before=$found
     sleep 0.2
   done
-  echo "FAIL: no window \"$name\"" >&2
-  return 1
+  fail "no window \"$name\""
 }
 
 key() {
@@ -91,7 +73,7 @@ def walk(n):
     for c in n.get("nodes", []) + n.get("floating_nodes", []):
         walk(c)
 walk(json.load(sys.stdin))
-print("boxes", boxes, "focused", focused)' "$title"
+print("boxes", boxes, "focused", focused)' "$game_title"
 }
 
 # Waits until no box of the program is open and the game window has the
@@ -110,44 +92,43 @@ ready() {
       sleep 0.1
     fi
   done
-  echo "FAIL: after 20 s the game window still has no keyboard focus or a box stays open ($(state))" >&2
-  exit 1
+  fail "after 20 s the game window still has no keyboard focus or a box stays open ($(state))"
 }
 
+# Without an X server the program starts on Wayland without trying X first;
+# what it wrote on stderr shows at the end.
+before_exit() {
+  if [ -s "$shots/stderr" ]; then
+    echo "the program's stderr:" >&2
+    cat "$shots/stderr" >&2
+  fi
+}
 "$program" 2>"$shots/stderr" &
 pid=$!
-found=$(wait_window Olvenca 20) || exit 1
+pids+=("$pid")
+found=$(wait_sway_window "$splash_title" 20) || exit 1
 read -r _ _ w h shell <<<"$found"
 echo "splash: ${w}x${h}, $shell"
-found=$(wait_window "$title" 20) || exit 1
+found=$(wait_sway_window "$game_title" 20) || exit 1
 read -r gx gy gw gh shell <<<"$found"
 echo "game window: ${gw}x${gh}+${gx}+${gy}, $shell"
 expected=xdg_shell
 [ "$mode" = native ] || expected=xwayland
-if [ "$shell" != "$expected" ]; then
-  echo "FAIL: the game window is a $shell window, not $expected" >&2
-  exit 1
-fi
-# Without an X server the program starts on Wayland without trying X first.
+[ "$shell" = "$expected" ] || fail "the game window is a $shell window, not $expected"
 if [ "$mode" = native ] && grep -q 'qt\.qpa\.xcb' "$shots/stderr"; then
-  echo "FAIL: the program tried X first, where there is no X server" >&2
-  exit 1
+  fail "the program tried X first, where there is no X server"
 fi
-if [ "$gw" -ne "$client_width" ]; then
-  echo "FAIL: the game window is $gw pixels wide, not $client_width" >&2
-  exit 1
-fi
-# The client area lies below the menu bar; a cell steps 24 pixels, 25 wide.
-top=$((gy + gh - client_height))
+[ "$gw" -eq "$game_client_width" ] || fail "the game window is $gw pixels wide, not $game_client_width"
+# The client area lies below the menu bar.
+top=$((gy + gh - game_client_height))
 cell_centre() {  # GRID-X INDEX
-  echo "$((gx + $1 + 24 * ($2 % 10) + 12)) $((top + 232 + 24 * ($2 / 10) + 12))"
+  echo "$((gx + $1 + cell_step * ($2 % 10) + cell_side / 2)) $((top + grids_y + cell_step * ($2 / 10) + cell_side / 2))"
 }
-left_grid=24
-right_grid=312
 
-# The colour of the centre of cell INDEX of the grid at GRID-X, and whether it
-# shows a ship's size (more than one colour inside its border), on a
-# screenshot taken now.
+# On a screenshot taken now: the colour of the centre of cell INDEX of the
+# grid at GRID-X; whether a cell of the right-hand grid shows a ship's size
+# (more than one colour inside its border); whether a cell of the left-hand
+# grid shows a shot.
 shoot() { grim "$shots/game.png"; }
 colour() {
   local cx cy
@@ -156,10 +137,10 @@ colour() {
 }
 ship() {
   local cx cy
-  read -r cx cy < <(cell_centre "$right_grid" "$1")
+  read -r cx cy < <(cell_centre "$right_grid_x" "$1")
   [ "$(convert "$shots/game.png" -crop "21x21+$((cx - 10))+$((cy - 10))" -format '%k' info:)" -gt 1 ]
 }
-fired() { case $(colour "$left_grid" "$1") in red | blue | "srgb(255,0,0)" | "srgb(0,0,255)") return 0 ;; esac; return 1; }
+fired() { case $(colour "$left_grid_x" "$1") in red | blue | "srgb(255,0,0)" | "srgb(0,0,255)") return 0 ;; esac; return 1; }
 
 # Runs ACTION once the game window can take it, then looks until CHECK holds
 # on a screenshot, with every box answered first (a box over the grid hides
@@ -177,17 +158,12 @@ until_seen() {  # WHAT SECONDS AGAIN ACTION CHECK
     if eval "$check"; then
       return 0
     fi
-    if [ $SECONDS -ge $end ]; then
-      break
-    fi
+    [ $SECONDS -lt $end ] || fail_with_screenshot "$shots/game.png" "wayland-$session-$mode" "$what within $2 s"
     if [ "$again" -gt 0 ] && [ $SECONDS -ge $next ]; then
       eval "$action"
       next=$((SECONDS + again))
     fi
   done
-  cp "$shots/game.png" "${TMPDIR:-/tmp}/olvenca-wayland-$session-$mode.png"
-  echo "FAIL: $what within $2 s (screenshot: ${TMPDIR:-/tmp}/olvenca-wayland-$session-$mode.png)" >&2
-  exit 1
 }
 
 # Five ships, one on every other row of the right-hand grid from its column
@@ -201,7 +177,7 @@ for index in 0 20 40 60 80; do
   if [ "$mode" = native ]; then
     action="$( [ "$index" -eq 0 ] || echo 'key Down; key Down;') key Return"
   else
-    action="xdotool mousemove $(cell_centre "$right_grid" $index) click 1"
+    action="xdotool mousemove $(cell_centre "$right_grid_x" $index) click 1"
   fi
   until_seen "no ship in cell $index of the right-hand grid" 20 0 "$action" "ship $index"
 done
@@ -222,10 +198,10 @@ for index in 0 9; do
       action="key End; key Return"
     fi
   else
-    action="xdotool mousemove $(cell_centre "$left_grid" $index) click 1"
+    action="xdotool mousemove $(cell_centre "$left_grid_x" $index) click 1"
   fi
   until_seen "cell $index of the left-hand grid not red or blue after the shot" 40 3 "$action" "fired $index"
-  echo "cell $index of the left-hand grid: $(colour "$left_grid" "$index")"
+  echo "cell $index of the left-hand grid: $(colour "$left_grid_x" "$index")"
 done
 [ -z "${SCREENSHOTS:-}" ] || cp "$shots/game.png" "$SCREENSHOTS/wayland-$session-$mode.png"
 
@@ -245,15 +221,5 @@ while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $end ]; do
     sleep 0.1  # the game window is gone: the program is ending
   fi
 done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "FAIL: still running 30 s after the first F4 ($(state))" >&2
-  exit 1
-fi
-status=0
-wait "$pid" || status=$?
-pid=""
-if [ "$status" -ne 0 ]; then
-  echo "FAIL: the program ended with status $status" >&2
-  exit 1
-fi
-echo "program ended with status 0"
+kill -0 "$pid" 2>/dev/null && fail "still running 30 s after the first F4 ($(state))"
+wait_exit_0 "$pid" 1 F4

@@ -7,27 +7,13 @@
 # (its blue), with the program still running.
 # Usage: weston.sh WESTON PROGRAM
 set -euo pipefail
-# ImageMagick's convert, or the one CONVERT names.
-convert() { if [ -n "${CONVERT:-}" ]; then "$CONVERT" "$@"; else command convert "$@"; fi; }
+source "$(dirname "$0")/comun.sh"
 weston=$1
 program=$2
 
-XDG_RUNTIME_DIR=$(mktemp -d)
+XDG_RUNTIME_DIR=$(scratch_dir)
 export XDG_RUNTIME_DIR
-shots=$(mktemp -d)
-pids=()
-shooter=""
-# The screenshots stop before Weston does: weston-screenshooter spins for good
-# when Weston goes away in the middle of a screenshot.
-finish() {
-  if [ -n "$shooter" ]; then
-    touch "$shots/stop"
-    wait "$shooter" 2>/dev/null || true
-  fi
-  kill "${pids[@]}" 2>/dev/null || true
-  rm -rf "$XDG_RUNTIME_DIR" "$shots"
-}
-trap finish EXIT
+shots=$(scratch_dir)
 socket=olvenca-$$
 # --debug lets a client take screenshots.
 "$weston" --backend=headless-backend.so --socket="$socket" --use-pixman --debug \
@@ -37,13 +23,15 @@ for _ in $(seq 200); do
   [ -S "$XDG_RUNTIME_DIR/$socket" ] && break
   sleep 0.05
 done
-[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$shots/weston.log" >&2; echo "FAIL: weston did not start" >&2; exit 1; }
+[ -S "$XDG_RUNTIME_DIR/$socket" ] || { cat "$shots/weston.log" >&2; fail "weston did not start"; }
 export WAYLAND_DISPLAY=$socket
 unset DISPLAY
 
 # Screenshots one after the other, each in a numbered directory of its own,
 # taken apart from looking at them: the splash shows for 1.5 s at most, less
-# on a busy machine, which looking at each shot at once can miss.
+# on a busy machine, which looking at each shot at once can miss. They stop
+# before Weston does: weston-screenshooter spins for good when Weston goes
+# away in the middle of a screenshot.
 shoot() {
   local n=0
   while [ ! -e "$shots/stop" ]; do
@@ -51,6 +39,12 @@ shoot() {
     mkdir "$shots/$n"
     (cd "$shots/$n" && timeout 10 weston-screenshooter >/dev/null 2>&1) || true
   done
+}
+shooter=""
+before_exit() {
+  [ -n "$shooter" ] || return 0
+  touch "$shots/stop"
+  wait "$shooter" 2>/dev/null || true
 }
 shot=0
 file=""
@@ -86,10 +80,9 @@ wait_screen() {  # WHAT SECONDS COLOUR MIN OTHER MAX
         return 0
       fi
     fi
-    kill -0 "${pids[1]}" 2>/dev/null || { echo "FAIL: the program ended before $1" >&2; exit 1; }
+    kill -0 "${pids[1]}" 2>/dev/null || fail "the program ended before $1"
   done
-  echo "FAIL: no $1 on the screen within $2 s (last screenshot: ${these:-none} pixels of $3, ${others:-none} of $5)" >&2
-  exit 1
+  fail "no $1 on the screen within $2 s (last screenshot: ${these:-none} pixels of $3, ${others:-none} of $5)"
 }
 
 "$program" &
@@ -100,5 +93,5 @@ shooter=$!
 # window is blue.
 wait_screen "splash" 20 "rgb(239,239,239)" 100000 "rgb(0,0,255)" 0
 wait_screen "game window" 20 "rgb(0,0,255)" 200000 "rgb(0,0,255)" 1000000
-kill -0 "${pids[1]}" 2>/dev/null || { echo "FAIL: the program ended" >&2; exit 1; }
+kill -0 "${pids[1]}" 2>/dev/null || fail "the program ended"
 echo "the program runs on Weston"

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/Module1.h"
+#include "ui/Accesibles.h"
 #include "ui/Despacho.h"
 #include "ui/Fuentes.h"
 #include "ui/Recursos.h"
@@ -32,6 +33,8 @@ int main(int argc, char* argv[]) {
         qunsetenv("QT_QPA_PLATFORM");
     }
 #endif
+    // Before the first window, so that none tells anything before it shows.
+    olvenca::ui::InstalarAccesibles();
     QApplication::setApplicationName(QStringLiteral("olvenca"));
     // Lets the desktop match the window to its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(OLVENCA_APP_ID));

@@ -20,8 +20,8 @@
 
 #include "ui/Anuncio.h"
 #include "ui/Ayuda.h"
+#include "ui/CeldaClic.h"
 #include "ui/Centrar.h"
-#include "ui/Clic.h"
 #include "ui/Colores.h"
 #include "ui/Controles.h"
 #include "ui/Despacho.h"

@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "ui/Anuncio.h"
-#include "ui/Clic.h"
+#include "ui/CeldaClic.h"
 #include "ui/Distribucion.h"
 #include "ui/Form1.h"
 #include "ui/Medidas.h"

@@ -5,7 +5,7 @@
 #include <QShortcut>
 #include <algorithm>
 
-#include "ui/Clic.h"
+#include "ui/CeldaClic.h"
 
 namespace olvenca::ui {
 

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "Apoyo.h"
+#include "ui/Accesibles.h"
 #include "ui/Despacho.h"
 #include "ui/Form1.h"
 #include "ui/frmSplash.h"
@@ -101,8 +102,9 @@ TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndCol
                 QStringLiteral("%1(%2)").arg(QString::fromLatin1(grilla.control)).arg(i);
             ASSERT_EQ(nodo->objeto->objectName(), control) << nombre.toStdString();
             EXPECT_EQ(nodo->descripcion, QStringLiteral("Sin disparar"));
-            // A table cell: screen readers speak its description, and no role word.
-            EXPECT_EQ(nodo->rol, QAccessible::Cell) << nombre.toStdString();
+            // A plain part of the window: screen readers speak its name and
+            // description, and no role word.
+            EXPECT_EQ(nodo->rol, QAccessible::Client) << nombre.toStdString();
             // Each one, not only the one with the focus: a screen reader
             // lets the focus go only where it is told it can.
             EXPECT_TRUE(nodo->estado.focusable) << nombre.toStdString();
@@ -149,6 +151,26 @@ TEST_F(AccessibilityTest, ACellsDescriptionFollowsWhatItShows) {
         const Nodo* nodo = Celda(nodos, QString::fromLatin1(caso.nombre));
         ASSERT_NE(nodo, nullptr);
         EXPECT_EQ(nodo->descripcion, QString::fromLatin1(caso.descripcion)) << caso.nombre;
+        // Its text, which braille shows and flat review reads: the place, then what it shows.
+        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(nodo->objeto);
+        QAccessibleTextInterface* texto = interfaz->textInterface();
+        ASSERT_NE(texto, nullptr) << caso.nombre;
+        EXPECT_EQ(texto->text(0, texto->characterCount()),
+                  QStringLiteral("%1. %2").arg(QString::fromLatin1(caso.nombre),
+                                               QString::fromLatin1(caso.descripcion)));
+        // One line, as flat review takes it.
+        int inicio = -1;
+        int fin = -1;
+        EXPECT_EQ(texto->textAtOffset(0, QAccessible::LineBoundary, &inicio, &fin),
+                  texto->text(0, texto->characterCount()));
+        EXPECT_EQ(inicio, 0);
+        EXPECT_EQ(fin, texto->characterCount());
+        // Each character over the cell on the screen, where flat review looks for it.
+        for (int i : {0, texto->characterCount() - 1}) {
+            EXPECT_EQ(texto->characterRect(i), interfaz->rect()) << caso.nombre << " " << i;
+        }
+        EXPECT_TRUE(interfaz->rect().isValid());
+        EXPECT_TRUE(interfaz->state().focusable);
         // What the cell shows is untouched.
         EXPECT_EQ(qobject_cast<QLabel*>(nodo->objeto)->text(), QString::fromLatin1(caso.texto));
     }
@@ -205,6 +227,35 @@ TEST_F(AccessibilityTest, TheStatusBarShowsTheTwoLinesAndNothingElse) {
     EXPECT_THAT(visibles, ::testing::ElementsAre(QStringLiteral("Tu turno / Línea de estado"),
                                                  QStringLiteral("Mi tiro es: 3,7. Le erré / "
                                                                 "Línea de mensajes")));
+}
+
+TEST(Accessibility, AWindowTellsNothingBeforeItShowsAndEverythingOnceItShows) {
+    InstalarAccesibles();
+    // The rule stands between every event and the platform.
+    const QAccessible::UpdateHandler instalado = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(instalado);
+    EXPECT_NE(instalado, nullptr);
+
+    QWidget ventana;
+    auto* linea = new QLabel(QStringLiteral("Tu turno"), &ventana);
+    auto* anuncio = new QWidget(&ventana);
+    anuncio->hide();
+    const auto callado = [](QWidget* widget, QAccessible::Event tipo) {
+        QAccessibleEvent evento(widget, tipo);
+        return AntesDeMostrarse(evento);
+    };
+    EXPECT_TRUE(callado(linea, QAccessible::NameChanged));
+    EXPECT_TRUE(callado(&ventana, QAccessible::NameChanged));
+    EXPECT_FALSE(callado(linea, QAccessible::ObjectHide));
+    EXPECT_FALSE(callado(linea, QAccessible::ObjectDestroyed));
+    ventana.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ventana));
+    EXPECT_FALSE(callado(linea, QAccessible::NameChanged));
+    EXPECT_FALSE(callado(&ventana, QAccessible::ObjectShow));
+    // A hidden object of a window that shows, as the announcement, still tells.
+    EXPECT_FALSE(callado(anuncio, QAccessible::ObjectShow));
+    ventana.hide();
+    EXPECT_TRUE(callado(linea, QAccessible::NameChanged));
 }
 
 TEST(Accessibility, TheSplashPictureIsNamed) {

@@ -29,19 +29,23 @@ class EtiquetaClic : public QLabel {
 
 // A cell of a grid. Only the keys of the grids give it the keyboard focus
 // (neither Tab nor a click does); while it has it, it draws a focus frame
-// inside its border, and assistive technology knows it as a focusable table
-// cell, named by its place and described by what it shows.
+// inside its border, and assistive technology knows it as a focusable part of
+// the window, named by its place and described by what it shows.
 class CeldaClic final : public EtiquetaClic {
     Q_OBJECT
   public:
     explicit CeldaClic(QWidget* padre);
 
     // What the cell shows, in words, as assistive technology reads it. Setting
-    // it raises no change event: Qt 6.4 would send the cell instead of the new
-    // text with it, which a screen reader cannot speak; the window announces
-    // the change itself.
+    // it raises no description-change event: Qt 6.4 would send the cell
+    // instead of the new text with it, which a screen reader cannot speak; the
+    // window announces the change itself. The cell's text changes with it, as
+    // a text change, which Orca shows in braille and does not speak.
     const QString& Descripcion() const { return descripcion_; }
-    void PonerDescripcion(const QString& descripcion) { descripcion_ = descripcion; }
+    void PonerDescripcion(const QString& descripcion);
+    // The cell's text, which braille shows and flat review reads: its name
+    // (its place), then what it shows.
+    QString Texto() const;
 
   protected:
     void paintEvent(QPaintEvent* evento) override;

@@ -1,10 +1,12 @@
-#include "ui/Clic.h"
+#include "ui/CeldaClic.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+
+#include "ui/Accesibles.h"
 
 namespace olvenca::ui {
 
@@ -27,32 +29,6 @@ double Luminancia(const QColor& color) {
 QColor ColorDeMarco(const QColor& fondo) {
     const double l = Luminancia(fondo);
     return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? QColor(Qt::black) : QColor(Qt::white);
-}
-
-// What assistive technology reads of a cell: a table cell that can take the
-// keyboard focus. Screen readers speak a cell's name and then its
-// description, without a role word; a label's description they drop.
-class CeldaAccesible final : public QAccessibleWidget {
-  public:
-    explicit CeldaAccesible(QWidget* celda) : QAccessibleWidget(celda, QAccessible::Cell) {}
-    QAccessible::State state() const override {
-        QAccessible::State estado = QAccessibleWidget::state();
-        estado.focusable = true;
-        return estado;
-    }
-    QString text(QAccessible::Text tipo) const override {
-        if (tipo == QAccessible::Description) {
-            return static_cast<const CeldaClic*>(widget())->Descripcion();
-        }
-        return QAccessibleWidget::text(tipo);
-    }
-};
-
-QAccessibleInterface* AccesibleDeCelda(const QString& clase, QObject* objeto) {
-    if (clase == QLatin1String(CeldaClic::staticMetaObject.className()) && objeto->isWidgetType()) {
-        return new CeldaAccesible(static_cast<QWidget*>(objeto));
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -82,12 +58,21 @@ void EtiquetaClic::mouseDoubleClickEvent(QMouseEvent* evento) {
 }
 
 CeldaClic::CeldaClic(QWidget* padre) : EtiquetaClic(padre) {
-    // Before the first cell has an accessible interface, which Qt keeps.
-    static const bool instalada = [] {
-        QAccessible::installFactory(AccesibleDeCelda);
-        return true;
-    }();
-    static_cast<void>(instalada);
+    InstalarAccesibles();
+}
+
+void CeldaClic::PonerDescripcion(const QString& descripcion) {
+    if (descripcion == descripcion_) {
+        return;
+    }
+    const QString antes = Texto();
+    descripcion_ = descripcion;
+    QAccessibleTextUpdateEvent cambio(this, 0, antes, Texto());
+    QAccessible::updateAccessibility(&cambio);
+}
+
+QString CeldaClic::Texto() const {
+    return QStringLiteral("%1. %2").arg(accessibleName(), descripcion_);
 }
 
 void CeldaClic::paintEvent(QPaintEvent* evento) {

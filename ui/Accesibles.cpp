@@ -1,0 +1,165 @@
+#include "ui/Accesibles.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QVariant>
+
+#include "ui/Anuncio.h"
+#include "ui/CeldaClic.h"
+
+namespace olvenca::ui {
+
+namespace {
+
+// A grid cell, as a screen reader reads it: its name (the place), then its
+// description (what it shows). Its text holds both, as one line: braille
+// shows an object's text, and flat review reads a row of cells by it. The
+// role is that of a plain part of the window, which screen readers speak
+// without a role word: as a table cell outside a table, Orca shows it in
+// braille as nothing.
+class CeldaAccesible final : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit CeldaAccesible(QWidget* celda) : QAccessibleWidget(celda, QAccessible::Client) {}
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        if (tipo == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(tipo);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.focusable = true;
+        return estado;
+    }
+    QString text(QAccessible::Text tipo) const override {
+        if (tipo == QAccessible::Description) {
+            return static_cast<const CeldaClic*>(widget())->Descripcion();
+        }
+        return QAccessibleWidget::text(tipo);
+    }
+
+    // The text: one line, nowhere editable, its every character over the
+    // whole cell, since none of it is drawn.
+    QString text(int inicio, int fin) const override { return Leido().mid(inicio, fin - inicio); }
+    int characterCount() const override { return static_cast<int>(Leido().size()); }
+    QRect characterRect(int /*posicion*/) const override { return rect(); }
+    int offsetAtPoint(const QPoint& punto) const override {
+        return rect().contains(punto) ? 0 : -1;
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*posicion*/) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int /*indice*/, int* inicio, int* fin) const override { *inicio = *fin = 0; }
+    void addSelection(int /*inicio*/, int /*fin*/) override {}
+    void removeSelection(int /*indice*/) override {}
+    void setSelection(int /*indice*/, int /*inicio*/, int /*fin*/) override {}
+    void scrollToSubstring(int /*inicio*/, int /*fin*/) override {}
+    QString attributes(int /*posicion*/, int* inicio, int* fin) const override {
+        *inicio = 0;
+        *fin = characterCount();
+        return {};
+    }
+
+  private:
+    QString Leido() const { return static_cast<const CeldaClic*>(widget())->Texto(); }
+};
+
+class AnuncioAccesible final : public QAccessibleWidget {
+  public:
+    explicit AnuncioAccesible(QWidget* anuncio)
+        : QAccessibleWidget(anuncio, QAccessible::Notification) {}
+    // Read from the object, so that no name-change event goes out: Qt 6.4
+    // sends the object instead of the new name with it.
+    QString text(QAccessible::Text tipo) const override {
+        if (tipo == QAccessible::Name) {
+            return static_cast<const Anuncio*>(widget())->Texto();
+        }
+        return QAccessibleWidget::text(tipo);
+    }
+};
+
+// A line of the status bar: its text, and which line it is.
+class LineaAccesible final : public QAccessibleWidget {
+  public:
+    explicit LineaAccesible(QWidget* linea) : QAccessibleWidget(linea, QAccessible::StaticText) {}
+    QString text(QAccessible::Text tipo) const override {
+        switch (tipo) {
+            case QAccessible::Name:
+                return static_cast<const QLabel*>(widget())->text();
+            case QAccessible::Description:
+                return widget()->property(kDescripcionDeLinea).toString();
+            default:
+                return QAccessibleWidget::text(tipo);
+        }
+    }
+};
+
+template <typename Clase>
+bool Es(const QString& clase) {
+    return clase == QLatin1String(Clase::staticMetaObject.className());
+}
+
+QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
+    if (!objeto->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(objeto);
+    if (Es<CeldaClic>(clase)) {
+        return new CeldaAccesible(widget);
+    }
+    if (Es<QLabel>(clase) && widget->property(kDescripcionDeLinea).isValid()) {
+        return new LineaAccesible(widget);
+    }
+    if (Es<Anuncio>(clase)) {
+        return new AnuncioAccesible(widget);
+    }
+    if (Es<BarraDeEstado>(clase)) {
+        return new QAccessibleWidget(widget, QAccessible::StatusBar);
+    }
+    return nullptr;
+}
+
+// What a window tells assistive technology before it shows is dropped: a
+// screen reader that hears of it asks for its state and keeps the answer, not
+// visible, and Qt 6.4 tells only "showing" when the window shows, never
+// "visible", so Orca's flat review would find the window blank. Told nothing
+// before, the screen reader asks once the window shows.
+QAccessible::UpdateHandler previo = nullptr;
+
+void AlActualizar(QAccessibleEvent* evento) {
+    if (AntesDeMostrarse(*evento)) {
+        return;
+    }
+    if (previo != nullptr) {
+        previo(evento);
+        return;
+    }
+    // Without a handler Qt delivers the event to the platform itself.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(evento);
+    QAccessible::installUpdateHandler(AlActualizar);
+}
+
+}  // namespace
+
+bool AntesDeMostrarse(const QAccessibleEvent& evento) {
+    if (evento.type() == QAccessible::ObjectHide || evento.type() == QAccessible::ObjectDestroyed) {
+        return false;
+    }
+    const QObject* objeto = evento.object();
+    return objeto != nullptr && objeto->isWidgetType() &&
+           !static_cast<const QWidget*>(objeto)->window()->isVisible();
+}
+
+void InstalarAccesibles() {
+    static const bool instalada = [] {
+        QAccessible::installFactory(Fabrica);
+        previo = QAccessible::installUpdateHandler(AlActualizar);
+        return true;
+    }();
+    static_cast<void>(instalada);
+}
+
+}  // namespace olvenca::ui

@@ -57,9 +57,8 @@ void Partida::PonerCeldaGrilla(Grilla grilla, int indice, std::string_view texto
 
 // Status and message pushes that change nothing are skipped as cell pushes
 // are: Timer1 writes the same status every second while the player places.
-// Each status is one of the constants, so the same text is the same constant.
 void Partida::PonerEstado(std::string_view texto) {
-    if (texto.data() == e_.textoEstado.data()) {
+    if (texto == e_.textoEstado) {
         return;
     }
     e_.textoEstado = texto;

@@ -2,30 +2,11 @@
 
 #include <QAccessible>
 #include <QVariant>
+#include <utility>
 
 #include "ui/Accesibles.h"
 
 namespace olvenca::ui {
-
-namespace {
-
-// The texts as one sentence, each ended by a full stop unless it ends with
-// one or leads on to what follows with a colon.
-QString Frase(const QStringList& textos) {
-    QString frase;
-    for (const QString& texto : textos) {
-        if (!frase.isEmpty()) {
-            frase += QLatin1Char(' ');
-        }
-        frase += texto;
-        if (!texto.endsWith(QLatin1Char('.')) && !texto.endsWith(QLatin1Char(':'))) {
-            frase += QLatin1Char('.');
-        }
-    }
-    return frase;
-}
-
-}  // namespace
 
 Anuncio::Anuncio(QWidget* padre) : QWidget(padre) {
     InstalarAccesibles();
@@ -36,35 +17,21 @@ Anuncio::Anuncio(QWidget* padre) : QWidget(padre) {
     hide();
     envio_.setSingleShot(true);
     envio_.setInterval(0);
-    connect(&envio_, &QTimer::timeout, this, &Anuncio::Enviar);
+    connect(&envio_, &QTimer::timeout, this, [this] { Enviar(); });
 }
 
-void Anuncio::Agregar(const QString& texto, int fuente) {
-    const QString limpio = texto.trimmed();
-    if (limpio.isEmpty() || (!pendientes_.empty() && pendientes_.back().texto == limpio)) {
-        return;
-    }
+void Anuncio::Agregar(const Dicho& dicho) {
     envio_.start();
-    for (Pendiente& pendiente : pendientes_) {
-        if (fuente >= 0 && pendiente.fuente == fuente) {
-            pendiente.texto = limpio;
-            return;
-        }
-    }
-    pendientes_.push_back({fuente, limpio});
+    pendientes_.push_back(dicho);
 }
 
-void Anuncio::Enviar() {
+void Anuncio::Enviar(bool antesDeCuadro) {
     envio_.stop();
-    if (pendientes_.empty()) {
+    const QString texto = Frase(std::exchange(pendientes_, {}), antesDeCuadro);
+    if (texto.isEmpty()) {
         return;
     }
-    QStringList textos;
-    for (const Pendiente& pendiente : pendientes_) {
-        textos.append(pendiente.texto);
-    }
-    texto_ = Frase(textos);
-    pendientes_.clear();
+    texto_ = texto;
     QAccessibleEvent mostrado(this, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&mostrado);
     emit anunciado(texto_);

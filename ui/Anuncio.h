@@ -4,10 +4,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
+
+#include "ui/Lector.h"
 
 namespace olvenca::ui {
 
@@ -16,21 +17,19 @@ namespace olvenca::ui {
 // without moving the focus. The widget itself stays hidden and has no size.
 //
 // The texts added within one turn of the event loop go out together, as one
-// sentence, so that the last does not cut off the others; a text equal to the
-// one before it in the same sentence goes once, and a newer text from the same
-// source (a line that changed twice) takes the place of the older one.
+// sentence (Frase), so that the last does not cut off the others.
 class Anuncio final : public QWidget {
     Q_OBJECT
   public:
     explicit Anuncio(QWidget* padre);
 
     // Adds a text to the next announcement, which goes out on the next turn of
-    // the event loop. An empty text adds nothing. `fuente`, when not
-    // negative, names where the text comes from.
-    void Agregar(const QString& texto, int fuente = -1);
+    // the event loop.
+    void Agregar(const Dicho& dicho);
     // Sends what was added, now; nothing when nothing is waiting. Before a
-    // message box opens, so that the box's own speech is not cut off by it.
-    void Enviar();
+    // message box opens (`antesDeCuadro`), so that the box's own speech is not
+    // cut off by it.
+    void Enviar(bool antesDeCuadro = false);
 
     // The text of the last announcement sent, as assistive technology reads it.
     const QString& Texto() const { return texto_; }
@@ -40,11 +39,7 @@ class Anuncio final : public QWidget {
     void anunciado(const QString& texto);
 
   private:
-    struct Pendiente {
-        int fuente;
-        QString texto;
-    };
-    std::vector<Pendiente> pendientes_;
+    std::vector<Dicho> pendientes_;
     QString texto_;
     QTimer envio_;
 };

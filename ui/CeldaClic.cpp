@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "ui/Accesibles.h"
+#include "ui/Lector.h"
 
 namespace olvenca::ui {
 
@@ -72,7 +73,7 @@ void CeldaClic::PonerDescripcion(const QString& descripcion) {
 }
 
 QString CeldaClic::Texto() const {
-    return QStringLiteral("%1. %2").arg(accessibleName(), descripcion_);
+    return TextoDeCelda(accessibleName(), descripcion_);
 }
 
 void CeldaClic::paintEvent(QPaintEvent* evento) {

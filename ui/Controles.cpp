@@ -1,8 +1,12 @@
 #include "ui/Controles.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -75,6 +79,33 @@ QRect RectDeTrazo(int x1, int y1, int x2, int y2) {
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect lugar) {
     return Poner(new QPushButton(texto, padre), nombre, lugar);
+}
+
+void PartirTexto(QAbstractButton* boton) {
+    const QString texto = boton->text();
+    QStyleOptionButton opcion;
+    opcion.initFrom(boton);
+    const int indicador =
+        boton->style()->pixelMetric(QStyle::PM_IndicatorWidth, &opcion, boton) +
+        boton->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcion, boton);
+    const int ancho = boton->width() - indicador;
+    const QFontMetrics medidas(boton->font());
+    if (medidas.horizontalAdvance(texto) <= ancho) {
+        return;
+    }
+    QString partido;
+    QString linea;
+    for (const QString& palabra : texto.split(QLatin1Char(' '))) {
+        const QString probada = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (!linea.isEmpty() && medidas.horizontalAdvance(probada) > ancho) {
+            partido += linea + QLatin1Char('\n');
+            linea = palabra;
+        } else {
+            linea = probada;
+        }
+    }
+    boton->setText(partido + linea);
+    boton->setAccessibleName(texto);
 }
 
 }  // namespace olvenca::ui

@@ -6,6 +6,7 @@
 #include <QString>
 #include <cstdint>
 
+class QAbstractButton;
 class QLabel;
 class QPalette;
 class QPushButton;
@@ -47,5 +48,10 @@ QWidget* Linea(QWidget* padre, const char* nombre, QRect lugar, std::uint32_t co
 QRect RectDeTrazo(int x1, int y1, int x2, int y2);
 
 QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, QRect lugar);
+
+// A check box's text wraps at word boundaries where it is wider than the box,
+// as a label's does; Qt's check box draws one line per line break. The
+// accessible name keeps the text in one line.
+void PartirTexto(QAbstractButton* boton);
 
 }  // namespace olvenca::ui

@@ -15,8 +15,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include "ui/Anuncio.h"
 #include "ui/Ayuda.h"
@@ -27,8 +25,8 @@
 #include "ui/Despacho.h"
 #include "ui/Distribucion.h"
 #include "ui/Fuentes.h"
-#include "ui/Medidas.h"
 #include "ui/NavegacionGrillas.h"
+#include "ui/RectTwips.h"
 #include "ui/Recursos.h"
 #include "ui/Sitio.h"
 
@@ -38,71 +36,8 @@ namespace {
 
 constexpr int kIntervaloRelojes = 1000;  // ms, Timer1 and Timer2
 
-// A check box's text wraps at word boundaries where it is wider than the box,
-// as a label's does; Qt's check box draws one line per line break. The
-// accessible name keeps the text in one line.
-void PartirTexto(QAbstractButton* boton) {
-    const QString texto = boton->text();
-    QStyleOptionButton opcion;
-    opcion.initFrom(boton);
-    const int indicador =
-        boton->style()->pixelMetric(QStyle::PM_IndicatorWidth, &opcion, boton) +
-        boton->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &opcion, boton);
-    const int ancho = boton->width() - indicador;
-    const QFontMetrics medidas(boton->font());
-    if (medidas.horizontalAdvance(texto) <= ancho) {
-        return;
-    }
-    QString partido;
-    QString linea;
-    for (const QString& palabra : texto.split(QLatin1Char(' '))) {
-        const QString probada = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
-        if (!linea.isEmpty() && medidas.horizontalAdvance(probada) > ancho) {
-            partido += linea + QLatin1Char('\n');
-            linea = palabra;
-        } else {
-            linea = probada;
-        }
-    }
-    boton->setText(partido + linea);
-    boton->setAccessibleName(texto);
-}
-
 QString Texto(std::string_view texto) {
     return QString::fromUtf8(texto.data(), static_cast<qsizetype>(texto.size()));
-}
-
-// What a screen reader says of a cell: the grid by its heading, then row and
-// column as the digits beside the grid show them.
-QString NombreDeCelda(Grilla grilla, int indice) {
-    return QStringLiteral("%1, fila %2, columna %3")
-        .arg(grilla == Grilla::Maquina ? QStringLiteral("Mis barcos")
-                                       : QStringLiteral("Tus barcos"))
-        .arg(indice / kLado)
-        .arg(indice % kLado);
-}
-
-// What the cell shows, in words: whether it was fired at and what it hit,
-// then its text without the blank that some ship sizes carry.
-QString DescripcionDeCelda(const QString& texto, ColorCelda color) {
-    QString descripcion;
-    switch (color) {
-        case ColorCelda::Rojo:
-            descripcion = QStringLiteral("Tocado");
-            break;
-        case ColorCelda::Azul:
-            descripcion = QStringLiteral("Agua");
-            break;
-        case ColorCelda::Inicial:
-        case ColorCelda::Menu:
-            descripcion = QStringLiteral("Sin disparar");
-            break;
-    }
-    const QString visible = texto.trimmed();
-    if (!visible.isEmpty()) {
-        descripcion += QStringLiteral(", muestra ") + visible;
-    }
-    return descripcion;
 }
 
 }  // namespace
@@ -329,7 +264,7 @@ void Form1::CrearGrillas() {
             celda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             Colorear(celda, paletaCeldas);
             celda->setAccessibleName(NombreDeCelda(cual, i));
-            celda->PonerDescripcion(DescripcionDeCelda({}, ColorCelda::Inicial));
+            celda->PonerDescripcion(lector_.Estado(cual, i));
             celdas[i] = celda;
         }
     };
@@ -379,10 +314,14 @@ void Form1::CrearMenus() {
 
 void Form1::Conectar() {
     for (int i = 0; i < kCeldas; ++i) {
-        connect(celdasMaquina_[i], &CeldaClic::clic, this,
-                [this, i] { Usuario([this, i] { juego_->Disparar(i); }); });
-        connect(celdasJugador_[i], &CeldaClic::clic, this,
-                [this, i] { Usuario([this, i] { juego_->UbicarBarco(i); }); });
+        connect(celdasMaquina_[i], &CeldaClic::clic, this, [this, i] {
+            AlPulsar();
+            Usuario([this, i] { juego_->Disparar(i); });
+        });
+        connect(celdasJugador_[i], &CeldaClic::clic, this, [this, i] {
+            AlPulsar();
+            Usuario([this, i] { juego_->UbicarBarco(i); });
+        });
     }
     connect(tituloMaquina_, &EtiquetaClic::clic, this,
             [this] { Usuario([this] { juego_->MostrarMenuTrucos(); }); });
@@ -434,19 +373,22 @@ void Form1::PonerCelda(Grilla grilla, int indice, std::string_view texto, ColorC
     CeldaClic* celda = (grilla == Grilla::Maquina ? celdasMaquina_ : celdasJugador_)[indice];
     celda->setText(Texto(texto));
     ColorearFondo(celda, static_cast<std::uint32_t>(color));
-    AnunciarCelda(celda, DescripcionDeCelda(celda->text(), color));
+    AnunciarCelda(grilla, indice, texto, color);
 }
 
 void Form1::PonerEstado(std::string_view texto) {
-    PonerLinea(lineaEstado_, Texto(texto));
+    lineaEstado_->setText(Texto(texto));
+    PonerLinea(Linea::Estado, texto);
 }
 
 void Form1::PonerMensaje(std::string_view texto) {
-    PonerLinea(lineaMensajes_, Texto(texto));
+    lineaMensajes_->setText(Texto(texto));
+    PonerLinea(Linea::Mensajes, texto);
 }
 
 void Form1::Avisar(std::string_view texto, EstiloMensaje estilo, std::string_view titulo) {
-    anuncio_->Enviar();  // what led to the box is told before the box
+    anuncio_->Enviar(true);  // what led to the box is told before the box
+    lector_.Avisar(texto);
     despacho_.CuadroMensaje(texto, estilo, titulo);
     TrasCuadro();
 }
@@ -456,6 +398,7 @@ void Form1::PonerOpcion(int n, bool habilitada, bool elegida) {
     opcion->setEnabled(habilitada);
     if (elegida) {
         opcion->setChecked(true);  // the exclusive group shows the other four not chosen
+        Anunciar(Lector::ElegirTamano(n));
     } else if (opcion->isChecked()) {
         // An exclusive group refuses to uncheck its checked button.
         grupoTamanos_->setExclusive(false);

@@ -12,6 +12,7 @@
 
 #include "engine/Vista.h"
 #include "ui/Juego.h"
+#include "ui/Lector.h"
 
 class QAction;
 class QButtonGroup;
@@ -80,9 +81,12 @@ class Form1 final : public QMainWindow, public Vista {
     // What a screen reader finds beyond the controls (Form1Lector.cpp).
     QWidget* CrearBarraDeEstado();
     void PrepararLector();
-    void PonerLinea(QLabel* linea, const QString& texto);
-    void AnunciarCelda(CeldaClic* celda, const QString& descripcion);
+    void PonerLinea(Linea linea, std::string_view texto);
+    void Describir();
+    void AnunciarCelda(Grilla grilla, int indice, std::string_view texto, ColorCelda color);
+    void Anunciar(const std::optional<Dicho>& dicho);
     void TrasCuadro();
+    void AlPulsar();
     bool Leer(Grilla grilla, int indice, const QKeyEvent& tecla);
 
     Despacho& despacho_;
@@ -109,6 +113,7 @@ class Form1 final : public QMainWindow, public Vista {
     std::array<QLabel*, 4 * kLado> digitos_{};  // above and beside each grid
     QWidget* barraDeEstado_ = nullptr;          // holds lblEstado and lblMensajes
     Anuncio* anuncio_ = nullptr;
+    Lector lector_;            // the words of what the window tells
     bool trasCuadro_ = false;  // a message box closed in this turn of the event loop
 
     QAction* mnuReiniciar_ = nullptr;

@@ -14,7 +14,7 @@
 #include "ui/Despacho.h"
 #include "ui/Distribucion.h"
 #include "ui/Fuentes.h"
-#include "ui/Medidas.h"
+#include "ui/RectTwips.h"
 #include "ui/Recursos.h"
 #include "ui/Sitio.h"
 
@@ -61,8 +61,11 @@ frmAbout::frmAbout(QWidget* dueno, std::function<void()> sysInfo)
     ColorearTexto(
         Etiqueta(this, "lblTitle", QStringLiteral("Brenzor Olvenca"), RectTwips(acerca::kTitulo)),
         colores::kNegro);
-    QLabel* lblVersion =
-        Etiqueta(this, "lblVersion", QStringLiteral("Versión 1.7"), RectTwips(acerca::kVersion));
+    // The version, major and minor only.
+    Etiqueta(this, "lblVersion",
+             QStringLiteral("Versión ") + QString::fromStdString(TextoSinEspacio(kVersion.mayor)) +
+                 QLatin1Char('.') + QString::fromStdString(TextoSinEspacio(kVersion.menor)),
+             RectTwips(acerca::kVersion));
     ColorearTexto(
         Etiqueta(this, "lblDescription",
                  QStringLiteral("Muchas gracias por usar este programa. Para más información, "
@@ -95,11 +98,6 @@ frmAbout::frmAbout(QWidget* dueno, std::function<void()> sysInfo)
     QWidget::setTabOrder(cmdOK, picIcon);
     QWidget::setTabOrder(picIcon, cmdSysInfo);
     cmdOK->setFocus();
-
-    // Load: the version text, major and minor only.
-    lblVersion->setText(QStringLiteral("Versión ") +
-                        QString::fromStdString(TextoSinEspacio(kVersion.mayor)) + QLatin1Char('.') +
-                        QString::fromStdString(TextoSinEspacio(kVersion.menor)));
 }
 
 Acerca::Acerca(QWidget& dueno, Despacho& despacho, sistema::EntornoSysInfo entorno)

@@ -13,7 +13,7 @@
 #include "ui/Controles.h"
 #include "ui/Distribucion.h"
 #include "ui/Fuentes.h"
-#include "ui/Medidas.h"
+#include "ui/RectTwips.h"
 #include "ui/Recursos.h"
 
 namespace olvenca::ui {

@@ -14,6 +14,7 @@
 #include "ui/Accesibles.h"
 #include "ui/Despacho.h"
 #include "ui/Form1.h"
+#include "ui/Lector.h"
 #include "ui/frmSplash.h"
 
 namespace olvenca::ui {
@@ -227,6 +228,27 @@ TEST_F(AccessibilityTest, TheStatusBarShowsTheTwoLinesAndNothingElse) {
     EXPECT_THAT(visibles, ::testing::ElementsAre(QStringLiteral("Tu turno / Línea de estado"),
                                                  QStringLiteral("Mi tiro es: 3,7. Le erré / "
                                                                 "Línea de mensajes")));
+}
+
+// What assistive technology reads of the window's description and of an
+// announcement: the words of the screen-reader layer.
+TEST_F(AccessibilityTest, TheWindowTellsWhatToDoFirstAndAnAnnouncementIsReadInItsWords) {
+    QAccessibleInterface* ventana = QAccessible::queryAccessibleInterface(&form1);
+    EXPECT_EQ(ventana->text(QAccessible::Description),
+              QStringLiteral("Ubique los cinco barcos en el tablero de la derecha. ") + Teclas());
+    form1.PonerEstado("Tu turno");
+    form1.PonerMensaje("Mi tiro es: 0,9. Le erré");
+    QCoreApplication::processEvents();
+    QAccessibleInterface* anuncio =
+        QAccessible::queryAccessibleInterface(form1.findChild<QWidget*>(QStringLiteral("anuncio")));
+    ASSERT_NE(anuncio, nullptr);
+    EXPECT_EQ(anuncio->role(), QAccessible::Notification);
+    EXPECT_EQ(anuncio->text(QAccessible::Name), QStringLiteral("Tu turno. 0 9, agua."));
+    // The placement is over: the keys alone.
+    EXPECT_EQ(ventana->text(QAccessible::Description), Teclas());
+    // What the screen shows is the game's own text.
+    EXPECT_EQ(form1.findChild<QLabel*>(QStringLiteral("lblMensajes"))->text(),
+              QStringLiteral("Mi tiro es: 0,9. Le erré"));
 }
 
 TEST(Accessibility, AWindowTellsNothingBeforeItShowsAndEverythingOnceItShows) {

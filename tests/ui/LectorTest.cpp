@@ -1,6 +1,6 @@
-// What the game window tells a screen reader beyond its controls: the
-// announcements of what happens, the keys that read a row, a column or the two
-// lines again, and the summaries they read.
+// What the game window tells a screen reader: the words of the screen-reader
+// layer as plain functions, then the window announcing what happens, the
+// answers to keys, and the keys that read a row, a column or the two lines.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "Apoyo.h"
 #include "ui/Anuncio.h"
-#include "ui/Resumen.h"
+#include "ui/Lector.h"
 
 namespace olvenca::ui {
 namespace {
@@ -23,23 +23,50 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-TEST(Resumen, ALineTellsWhatEachCellShowsGroupedAndTheRest) {
-    const QString n = QStringLiteral("Sin disparar");
-    const QString a = QStringLiteral("Agua, muestra .");
-    const QString x = QStringLiteral("Tocado, muestra X");
+// -- the words, without a window ---------------------------------------------
+
+TEST(Palabras, ACellIsNamedByGridRowAndColumnAndToldByWhatItShows) {
+    EXPECT_EQ(NombreDeCelda(Grilla::Maquina, 37), QStringLiteral("Mis barcos, fila 3, columna 7"));
+    EXPECT_EQ(NombreDeCelda(Grilla::Jugador, 9), QStringLiteral("Tus barcos, fila 0, columna 9"));
     const struct {
-        std::array<QString, kLado> celdas;
+        const char* texto;
+        ColorCelda color;
+        const char* estado;
+    } casos[] = {
+        {"", ColorCelda::Inicial, "Sin disparar"},
+        {"", ColorCelda::Menu, "Sin disparar"},
+        {" 3", ColorCelda::Inicial, "Sin disparar, muestra 3"},
+        {".", ColorCelda::Azul, "Agua, muestra ."},
+        {"X", ColorCelda::Rojo, "Tocado, muestra X"},
+        {"H 2", ColorCelda::Rojo, "Tocado, muestra H 2"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(EstadoDeCelda({QString::fromUtf8(caso.texto), caso.color}),
+                  QString::fromUtf8(caso.estado))
+            << caso.texto;
+    }
+    // Braille and flat review: the place, then the state.
+    EXPECT_EQ(TextoDeCelda(NombreDeCelda(Grilla::Maquina, 37), QStringLiteral("Agua, muestra .")),
+              QStringLiteral("Mis barcos, fila 3, columna 7. Agua, muestra ."));
+}
+
+TEST(Palabras, ALineTellsWhatEachCellShowsGroupedAndTheRest) {
+    const VistaDeCelda n{};
+    const VistaDeCelda a{QStringLiteral("."), ColorCelda::Azul};
+    const VistaDeCelda x{QStringLiteral("X"), ColorCelda::Rojo};
+    const VistaDeCelda tres{QStringLiteral(" 3"), ColorCelda::Inicial};
+    const struct {
+        std::array<VistaDeCelda, kLado> celdas;
         const char* resumen;
     } casos[] = {
         {{n, n, n, n, n, n, n, n, n, n}, "Fila 3: todo sin disparar"},
-        {{n, a, n, n, a, n, x, n, n, n},
+        {{n, a, n, n, a, n, x, n, n, VistaDeCelda{{}, ColorCelda::Menu}},
          "Fila 3: agua en 1 y 4; tocado en 6; el resto sin disparar"},
         {{x, a, a, a, a, a, a, a, a, x},
          "Fila 3: tocado en 0 y 9; agua en 1, 2, 3, 4, 5, 6, 7 y 8"},
         // What the player's own grid and "Ver tamaño" show: the text, blank-free.
-        {{n, QStringLiteral("Sin disparar, muestra 3"), QStringLiteral("Sin disparar, muestra 3"),
-          QStringLiteral("Sin disparar, muestra 3"), n, QStringLiteral("Tocado, muestra H 2"),
-          QStringLiteral("Tocado, muestra 4"), n, n, n},
+        {{n, tres, tres, tres, n, VistaDeCelda{QStringLiteral("H 2"), ColorCelda::Rojo},
+          VistaDeCelda{QStringLiteral("4"), ColorCelda::Rojo}, n, n, n},
          "Fila 3: sin disparar, muestra 3 en 1, 2 y 3; tocado, muestra H 2 en 5; tocado, "
          "muestra 4 en 6; el resto sin disparar"},
     };
@@ -49,7 +76,7 @@ TEST(Resumen, ALineTellsWhatEachCellShowsGroupedAndTheRest) {
     }
 }
 
-TEST(Resumen, TheStatusLinesNameEachLineAndSayWhenOneIsEmpty) {
+TEST(Palabras, TheStatusLinesNameEachLineAndSayWhenOneIsEmpty) {
     EXPECT_EQ(
         LineasDeEstado(QStringLiteral("Tu turno"), QStringLiteral("Mi tiro es: 3,7. Le erré")),
         QStringLiteral("Línea de estado: Tu turno. Línea de mensajes: Mi tiro es: 3,7. Le "
@@ -57,6 +84,125 @@ TEST(Resumen, TheStatusLinesNameEachLineAndSayWhenOneIsEmpty) {
     EXPECT_EQ(LineasDeEstado({}, QStringLiteral(" ")),
               QStringLiteral("Línea de estado vacía. Línea de mensajes vacía"));
 }
+
+TEST(Palabras, ASentenceTellsEachThingOnceAndThePlayersShotOnlyWithoutItsResult) {
+    const Dicho tiro{Fuente::TiroPropio, QStringLiteral("Tu tiro fue: 3,7")};
+    const Dicho agua{Fuente::Celda, QStringLiteral("Agua, muestra .")};
+    const struct {
+        std::vector<Dicho> dichos;
+        bool antesDeCuadro;
+        const char* frase;
+    } casos[] = {
+        {{tiro, agua}, false, "Agua, muestra ."},
+        {{tiro}, true, ""},                    // the box tells the hit
+        {{tiro}, false, "Tu tiro fue: 3,7."},  // a cell fired at before: nothing else tells it
+        // A line's newer text takes the older one's place; the same text goes once.
+        {{{Fuente::Mensajes, QStringLiteral("3 7")},
+          {Fuente::Estado, QStringLiteral("Tu turno")},
+          {Fuente::Mensajes, QStringLiteral("3 7, agua")}},
+         false,
+         "3 7, agua. Tu turno."},
+        {{{Fuente::Tamano, QStringLiteral("Barco 3")}, {Fuente::Tamano, QStringLiteral("Barco 1")}},
+         false,
+         "Barco 1."},
+        {{{Fuente::Pedido, QStringLiteral("Es mi turno")},
+          {Fuente::Pedido, QStringLiteral("Es mi turno")},
+          {Fuente::Pedido, QStringLiteral(" ")}},
+         false,
+         "Es mi turno."},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(Frase(caso.dichos, caso.antesDeCuadro), QString::fromUtf8(caso.frase));
+    }
+}
+
+// What each push of the lines is told as, in a whole turn of each side.
+TEST(Palabras, TheTurnIsToldByTheShotsAndTheTurnComingBack) {
+    Lector lector;
+    lector.EnGrilla(true);
+    const struct {
+        Linea linea;
+        const char* texto;
+        std::optional<Fuente> fuente;
+        const char* dicho;
+    } pasos[] = {
+        {Linea::Estado, "Ubique los cinco barcos en el tablero de la derecha", Fuente::Estado,
+         "Ubique los cinco barcos en el tablero de la derecha"},
+        {Linea::Estado, "Tu turno", Fuente::Estado, "Tu turno"},
+        {Linea::Mensajes, "Tu tiro fue: 3,7", Fuente::TiroPropio, "Tu tiro fue: 3,7"},
+        {Linea::Estado, "Mi turno", std::nullopt, ""},
+        {Linea::Mensajes, "Mi tiro es: ", std::nullopt, ""},
+        {Linea::Mensajes, "Mi tiro es: 0,9", Fuente::Mensajes, "0 9"},
+        {Linea::Mensajes, "Mi tiro es: 0,9. Le erré", Fuente::Mensajes, "0 9, agua"},
+        {Linea::Mensajes, "Mi tiro es: 0,9. Le erré", std::nullopt, ""},  // no change
+        {Linea::Estado, "Tu turno", Fuente::Estado, "Tu turno"},
+        {Linea::Mensajes, "", Fuente::Mensajes, ""},
+        // A shot at a cell fired at before: the same line, but a shot of its own.
+        {Linea::Mensajes, "Tu tiro fue: 3,7", Fuente::TiroPropio, "Tu tiro fue: 3,7"},
+        {Linea::Mensajes, "Tu tiro fue: 3,7", Fuente::TiroPropio, "Tu tiro fue: 3,7"},
+    };
+    for (const auto& paso : pasos) {
+        const std::optional<Dicho> dicho = lector.PonerLinea(paso.linea, paso.texto);
+        ASSERT_EQ(dicho.has_value(), paso.fuente.has_value()) << paso.texto;
+        if (dicho) {
+            EXPECT_EQ(dicho->fuente, *paso.fuente) << paso.texto;
+            EXPECT_EQ(dicho->texto, QString::fromUtf8(paso.dicho)) << paso.texto;
+        }
+    }
+}
+
+TEST(Palabras, SpaceOnACellWhileTheComputerPlaysIsAnsweredAndOtherwiseNot) {
+    Lector lector;
+    const auto respuesta = [&] {
+        const std::optional<Dicho> dicho = lector.Pulsar();
+        return dicho ? dicho->texto : QString();
+    };
+    lector.PonerLinea(Linea::Estado, "Tu turno");
+    EXPECT_EQ(respuesta(), QString());
+    // From the player's shot, before the computer's first tick, to the turn's end.
+    lector.PonerLinea(Linea::Mensajes, "Tu tiro fue: 3,7");
+    EXPECT_EQ(respuesta(), QStringLiteral("Es mi turno"));
+    lector.PonerLinea(Linea::Estado, "Mi turno");
+    EXPECT_EQ(respuesta(), QStringLiteral("Es mi turno"));
+    lector.PonerLinea(Linea::Estado, "Tu turno");
+    EXPECT_EQ(respuesta(), QString());
+    lector.PonerLinea(Linea::Estado, "Mi turno");
+    lector.PonerLinea(Linea::Estado, "");  // a new game
+    EXPECT_EQ(respuesta(), QString());
+    // A game won ends the turns: the game refuses the shot, but not for the computer's turn.
+    lector.PonerLinea(Linea::Estado, "Tu turno");
+    lector.PonerLinea(Linea::Mensajes, "Tu tiro fue: 3,8");
+    lector.Avisar("He perdido. Pero la próxima me esforzaré más.");
+    EXPECT_EQ(respuesta(), QString());
+}
+
+TEST(Palabras, TheDescriptionPutsWhatToDoFirstAndNamesTheKeysAndTheWholeList) {
+    Lector lector;
+    const QString alEmpezar = lector.Descripcion();
+    EXPECT_TRUE(alEmpezar.startsWith(QStringLiteral("Ubique los cinco barcos")))
+        << alEmpezar.toStdString();
+    for (const char* tecla : {"Reiniciar", "F1", "F2", "F4", "F6", "F8", "F12"}) {
+        EXPECT_THAT(alEmpezar.toStdString(), HasSubstr(tecla));
+    }
+    // Said there, so not announced again while the keyboard is outside the grids.
+    EXPECT_FALSE(
+        lector.PonerLinea(Linea::Estado, "Ubique los cinco barcos en el tablero de la derecha"));
+    EXPECT_EQ(lector.Descripcion(), alEmpezar);
+    lector.PonerLinea(Linea::Estado, "Tu turno");
+    EXPECT_EQ(lector.Descripcion(), Teclas());
+    lector.EnGrilla(true);
+    EXPECT_TRUE(lector.Descripcion().isEmpty());
+    // The whole list: every key of the window.
+    for (const char* tecla :
+         {"F6",      "flechas", "Inicio",        "Fin",          "Re Pág", "Av Pág",
+          "Espacio", "Intro",   "F lee la fila", "C la columna", "E las",  "Escape",
+          "Tab",     "Alt",     "Reiniciar",     "F1",           "F8",     "F12",
+          "F4",      "F2"}) {
+        EXPECT_THAT(TodasLasTeclas().toStdString(), HasSubstr(tecla));
+    }
+}
+
+// -- what the window tells ----------------------------------------------------
 
 class LectorTest : public prueba::VentanaGrabada {
   protected:
@@ -84,51 +230,111 @@ class LectorTest : public prueba::VentanaGrabada {
     std::vector<QString> anunciados;
 };
 
-TEST_F(LectorTest, LineChangesOfOneTurnGoOutAsOneSentenceAndTheSameTextNotAgain) {
+// A turn of each side as the game pushes it, and what is heard of it.
+TEST_F(LectorTest, ATurnIsHeardAsTheShotsResultsAndTheTurnComingBackEachOnce) {
+    form1.PonerEstado("Tu turno");
+    EnCelda("Label1(37)");
+    // The player's miss: its result, the place being the cursor's.
+    form1.PonerMensaje("Tu tiro fue: 3,7");
+    form1.PonerCelda(Grilla::Maquina, 37, ".", ColorCelda::Azul);
+    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Agua, muestra .")));
+    // The computer's first tick tells nothing yet.
     form1.PonerEstado("Mi turno");
     form1.PonerMensaje("Mi tiro es: ");
-    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Mi turno. Mi tiro es:")));
+    EXPECT_THAT(Anuncios(), IsEmpty());
     // A line that changes twice in one turn tells its last text.
     form1.PonerEstado("Mi turno");
-    form1.PonerMensaje("Mi tiro es: 3,7");
-    form1.PonerMensaje("Mi tiro es: 3,7. Le erré");
-    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Mi tiro es: 3,7. Le erré.")));
-    form1.PonerMensaje("Mi tiro es: 3,7. Le erré");
+    form1.PonerMensaje("Mi tiro es: 0,9");
+    form1.PonerMensaje("Mi tiro es: 0,9. Le erré");
+    form1.PonerCelda(Grilla::Jugador, 9, ".", ColorCelda::Azul);
+    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("0 9, agua.")));
+    form1.PonerEstado("Tu turno");
     form1.PonerMensaje({});  // an empty line says nothing
-    EXPECT_THAT(Anuncios(), IsEmpty());
+    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Tu turno.")));
+    // What the screen shows is the game's own text.
+    EXPECT_EQ(Buscar<QLabel>("lblEstado")->text(), QStringLiteral("Tu turno"));
 }
 
-// The box's own speech would cut off an announcement that came after it.
-TEST_F(LectorTest, AShotsLineIsAnnouncedBeforeItsBoxShows) {
-    // What was announced by the time a window other than the game window shows.
-    struct AlMostrarse : QObject {
-        const QWidget& juego;
-        const std::vector<QString>& hastaAhora;
-        std::vector<std::vector<QString>> anunciados;
-        AlMostrarse(const QWidget& juego, const std::vector<QString>& hastaAhora)
-            : juego(juego), hastaAhora(hastaAhora) {}
-        bool eventFilter(QObject* objeto, QEvent* evento) override {
-            if (evento->type() == QEvent::Show && objeto->isWidgetType() &&
-                static_cast<QWidget*>(objeto)->isWindow() && objeto != &juego) {
-                anunciados.push_back(hastaAhora);
-            }
-            return false;
+// What was announced by the time each window other than the game window showed.
+class AlMostrarse final : public QObject {
+  public:
+    AlMostrarse(const QWidget& juego, const std::vector<QString>& anunciados)
+        : juego_(juego), anunciados_(anunciados) {
+        qApp->installEventFilter(this);
+    }
+    std::vector<std::vector<QString>> anunciados;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && objeto->isWidgetType() &&
+            static_cast<QWidget*>(objeto)->isWindow() && objeto != &juego_) {
+            anunciados.push_back(anunciados_);
         }
-    } alMostrarse(form1, anunciados);
-    qApp->installEventFilter(&alMostrarse);
-    prueba::Cerrador cerrador;
-    juego->alLlamar = [&](const std::string& llamada) {
-        if (llamada == "Disparar(37)") {
-            form1.PonerMensaje("Tu tiro es: 3,7");
-            form1.Avisar("Le diste a mi barco", EstiloMensaje::MbOk, "La maquina te habla");
-        }
+        return false;
+    }
+
+  private:
+    const QWidget& juego_;
+    const std::vector<QString>& anunciados_;
+};
+
+// Out before the box shows, as the box's own speech would cut it off.
+TEST_F(LectorTest, WhatLedToABoxIsAnnouncedBeforeTheBoxOpensAndWhatTheBoxSaysIsNot) {
+    EnCelda("Label1(37)");
+    const struct {
+        const char* mensaje;
+        const char* texto;
+        const char* titulo;
+        std::vector<QString> antes;
+    } casos[] = {
+        {"Mi tiro es: 3,7", "Te dí", "La máquina dice:", {QStringLiteral("3 7.")}},
+        {"Tu tiro fue: 3,7", "Le diste a mi barco", "La maquina te habla", {}},
     };
+    for (const auto& caso : casos) {
+        prueba::Cerrador cerrador;
+        AlMostrarse alMostrarse(form1, anunciados);
+        std::vector<QString> alCerrar;
+        cerrador.antesDeCerrar = [&](QMessageBox&) { alCerrar = anunciados; };
+        form1.PonerMensaje(caso.mensaje);
+        form1.Avisar(caso.texto, EstiloMensaje::MbOk, caso.titulo);
+        ASSERT_EQ(cerrador.vistos.size(), 1U);
+        ASSERT_EQ(alMostrarse.anunciados.size(), 1U);
+        EXPECT_EQ(alMostrarse.anunciados[0], caso.antes) << caso.mensaje;
+        EXPECT_EQ(alCerrar, caso.antes) << caso.mensaje;
+        // The hit's cell, right after the box: the focus coming back tells it.
+        form1.PonerCelda(Grilla::Maquina, 37, "X", ColorCelda::Rojo);
+        EXPECT_EQ(Anuncios(), caso.antes) << caso.mensaje;
+    }
+}
+
+TEST_F(LectorTest, SpaceWhileTheComputerPlaysIsAnsweredAndTheNextSizeIsToldAfterAPlacement) {
+    form1.PonerEstado("Tu turno");
+    form1.PonerMensaje("Tu tiro fue: 0,0");
     EnCelda("Label1(37)");
     Pulsar(Qt::Key_Space);
-    qApp->removeEventFilter(&alMostrarse);
-    ASSERT_EQ(cerrador.vistos.size(), 1U);
-    ASSERT_EQ(alMostrarse.anunciados.size(), 1U);
-    EXPECT_THAT(alMostrarse.anunciados[0], ElementsAre(QStringLiteral("Tu tiro es: 3,7.")));
+    // An announcement, which a screen reader queues: the focus stays.
+    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Es mi turno.")));
+    EXPECT_EQ(QApplication::focusWidget(), Buscar("Label1(37)"));
+    EXPECT_THAT(juego->llamadas, ElementsAre("Disparar(37)"));  // the game decides, as ever
+    EnCelda("Label2(5)");
+    Pulsar(Qt::Key_Return);
+    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Es mi turno.")));
+    form1.PonerEstado("Mi turno");
+    form1.PonerEstado("Tu turno");
+    Anuncios();
+    Pulsar(Qt::Key_Space);
+    EXPECT_THAT(Anuncios(), IsEmpty());
+    // A ship placed from the cursor: the cell, then the size the game chose.
+    EnCelda("Label2(0)");
+    juego->alLlamar = [this](const std::string& llamada) {
+        if (llamada == "UbicarBarco(0)") {
+            form1.PonerCelda(Grilla::Jugador, 0, " 1", ColorCelda::Inicial);
+            form1.PonerOpcion(1, false, false);
+            form1.PonerOpcion(2, true, true);
+        }
+    };
+    Pulsar(Qt::Key_Space);
+    EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Sin disparar, muestra 1. Barco 2.")));
 }
 
 TEST_F(LectorTest, TheCellUnderTheCursorAnnouncesItsChangeAndNoOtherCellDoes) {
@@ -168,15 +374,15 @@ TEST_F(LectorTest, FReadsTheRowCTheColumnAndETheLinesWhatTheScreenShowsOnly) {
     EXPECT_TRUE(Buscar<QLineEdit>("Text1")->text().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), Buscar("Label1(37)"));
     EXPECT_THAT(juego->llamadas, IsEmpty());
-    // The window's own description tells these keys with the others while
-    // the keyboard is outside the grids, and is quiet inside them.
+    // The window's own description is quiet inside the grids, and tells the
+    // keys outside them; F2 tells every key from anywhere.
     EXPECT_TRUE(form1.accessibleDescription().isEmpty());
+    Pulsar(Qt::Key_F2);
+    EXPECT_THAT(Anuncios(), ElementsAre(TodasLasTeclas()));
     Buscar("Check1")->setFocus();
-    const QString teclas = form1.accessibleDescription();
-    for (const char* tecla :
-         {"F6", "flechas", "Espacio", "F lee la fila", "C la columna", "E las"}) {
-        EXPECT_THAT(teclas.toStdString(), HasSubstr(tecla));
-    }
+    EXPECT_TRUE(form1.accessibleDescription().endsWith(Teclas()));
+    Pulsar(Qt::Key_F2);
+    EXPECT_THAT(Anuncios(), ElementsAre(TodasLasTeclas()));
 }
 
 // The keyboard repeats a held key as presses flagged as repeats, or, when Qt
@@ -207,12 +413,12 @@ TEST_F(LectorTest, FCOrEHeldDownReadsOnce) {
     }
 }
 
-// F6 enters the grids in the order the description tells, as far as it names them.
-TEST_F(LectorTest, TheKeysDescriptionNamesTheGridsInTheOrderF6EntersThem) {
+// The keys as a screen reader tells them, the window's description and the
+// whole list F2 reads, name the grids in the order F6 enters them.
+TEST_F(LectorTest, TheKeysAreToldWithTheGridsInTheOrderF6EntersThem) {
     Buscar("Check1")->setFocus();
-    const QString descripcion =
-        QAccessible::queryAccessibleInterface(&form1)->text(QAccessible::Description);
-    ASSERT_FALSE(descripcion.isEmpty());
+    std::vector<QString> teclas{
+        QAccessible::queryAccessibleInterface(&form1)->text(QAccessible::Description)};
     // Each grid as its cells are heard: "Tus barcos, fila 0, columna 0".
     std::vector<QString> porF6;
     for (int i = 0; i < 2; ++i) {
@@ -222,16 +428,26 @@ TEST_F(LectorTest, TheKeysDescriptionNamesTheGridsInTheOrderF6EntersThem) {
                             .section(QLatin1Char(','), 0, 0));
     }
     ASSERT_NE(porF6[0], porF6[1]);
-    std::vector<std::pair<qsizetype, QString>> nombradas;
-    for (const QString& grilla : porF6) {
-        if (const qsizetype donde = descripcion.indexOf(grilla); donde >= 0) {
-            nombradas.emplace_back(donde, grilla);
+    Anuncios();
+    Pulsar(Qt::Key_F2);
+    for (const QString& dicho : Anuncios()) {
+        teclas.push_back(dicho);
+    }
+    bool nombradasAlgunaVez = false;
+    for (const QString& texto : teclas) {
+        std::vector<std::pair<qsizetype, QString>> nombradas;
+        for (const QString& grilla : porF6) {
+            if (const qsizetype donde = texto.indexOf(grilla); donde >= 0) {
+                nombradas.emplace_back(donde, grilla);
+            }
         }
+        std::sort(nombradas.begin(), nombradas.end());
+        for (std::size_t i = 0; i < nombradas.size(); ++i) {
+            EXPECT_EQ(nombradas[i].second, porF6[i]) << texto.toStdString();
+        }
+        nombradasAlgunaVez = nombradasAlgunaVez || nombradas.size() == porF6.size();
     }
-    std::sort(nombradas.begin(), nombradas.end());
-    for (std::size_t i = 0; i < nombradas.size(); ++i) {
-        EXPECT_EQ(nombradas[i].second, porF6[i]) << descripcion.toStdString();
-    }
+    EXPECT_TRUE(nombradasAlgunaVez) << "no key text names both grids";
 }
 
 }  // namespace

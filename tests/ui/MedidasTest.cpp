@@ -5,7 +5,7 @@
 
 #include "ui/Colores.h"
 #include "ui/Fuentes.h"
-#include "ui/Medidas.h"
+#include "ui/RectTwips.h"
 
 namespace olvenca::ui {
 namespace {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the files a Linux desktop looks for under an installed prefix: the
-# program, the entry and metainfo under the application's id, and the icon at
-# every size the hicolor theme is searched in. With --from, installs that build
-# into PREFIX (a scratch directory) first.
+# program among the games, the entry and metainfo under the application's id,
+# the icon at every size the hicolor theme is searched in, and the copyright
+# file and changelog Debian asks for. With --from, installs that build into
+# PREFIX (a scratch directory) first; the entry still names the program under
+# the build's own prefix.
 # Usage: instalado.sh [--from BUILD_DIR] PREFIX APP_ID ICON_SIZE...
 set -euo pipefail
 build=""
@@ -13,6 +15,8 @@ fi
 prefix=$1
 id=$2
 shift 2
+configured=$prefix
+[ -z "$build" ] || configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 if [ -n "$build" ]; then
   rm -rf "$prefix"
@@ -26,7 +30,9 @@ expect() {
     missing=1
   fi
 }
-expect bin/olvenca
+expect games/olvenca
+expect share/doc/olvenca/copyright
+expect share/doc/olvenca/changelog.gz
 expect "share/applications/$id.desktop"
 expect "share/metainfo/$id.metainfo.xml"
 expect "share/icons/hicolor/scalable/apps/$id.svg"
@@ -43,12 +49,15 @@ for size in "$@"; do
     fi
   fi
 done
-[ -x "$prefix/bin/olvenca" ] || { echo "FAIL: bin/olvenca is not executable" >&2; missing=1; }
+[ -x "$prefix/games/olvenca" ] || { echo "FAIL: games/olvenca is not executable" >&2; missing=1; }
+gzip -t "$prefix/share/doc/olvenca/changelog.gz" 2>/dev/null ||
+  { echo "FAIL: share/doc/olvenca/changelog.gz is no gzip file" >&2; missing=1; }
 
-# The entry starts the installed program by its name and shows the installed icon;
+# The entry starts the installed program by its path and shows the installed icon;
 # the metainfo launches that entry.
 entry="$prefix/share/applications/$id.desktop"
-grep -qx "Exec=olvenca" "$entry" || { echo "FAIL: the entry does not run olvenca" >&2; missing=1; }
+grep -qx "Exec=$configured/games/olvenca" "$entry" ||
+  { echo "FAIL: the entry does not run $configured/games/olvenca" >&2; missing=1; }
 grep -qx "Icon=$id" "$entry" || { echo "FAIL: the entry's icon is not $id" >&2; missing=1; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" \
   "$prefix/share/metainfo/$id.metainfo.xml" ||

@@ -38,12 +38,16 @@ void Texto(const char* nombre, std::string_view texto) {
 int main() {
     namespace splash = olvenca::ui::splash;
     namespace form1 = olvenca::ui::form1;
+    namespace acerca = olvenca::ui::acerca;
     namespace textos = olvenca::textos;
     std::puts("# The windows' layout in pixels at scale 1 and their titles.");
     // The splash's whole window, border included; the game window's client area.
     Tamano("splash_size", Pixeles(splash::kAnchoCliente) + 2 * splash::kBorde,
            Pixeles(splash::kAltoCliente) + 2 * splash::kBorde);
     Tamano("game_client_size", Pixeles(form1::kAnchoCliente), Pixeles(form1::kAltoCliente));
+    // The About window's client corner on the screen, "x,y".
+    std::printf("about_place=%d,%d\n", Pixeles(acerca::kXEnPantalla),
+                Pixeles(acerca::kYEnPantalla));
     // The grids in the client area: the top-left corner of each one's first cell.
     Numero("cell_step", form1::kPasoCelda);
     Numero("cell_side", form1::kLadoCelda);

@@ -16,7 +16,6 @@ panel_height=${4:-0}
 scale=${QT_SCALE_FACTOR:-1}
 
 start_openbox "$openbox"
-workarea() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d ' ' -f 1-4; }
 # Waits until openbox has set the work area, with TOP pixels left out at the
 # top (the panel's, once it stands); the test fails when it has not within 20 s.
 wait_workarea() {
@@ -38,38 +37,6 @@ if [ -n "$panel" ]; then
   [ "$panel_x,$panel_y" = 0,0 ] || fail "the panel stands at $panel_x,$panel_y, not at the top"
 fi
 echo "free area: ${area_w}x${area_h}+${area_x}+${area_y}"
-
-# On one axis: a frame from START, SIZE long, in an area from AREA_START,
-# AREA_SIZE long. A scaled window rounds its place to whole device pixels.
-tolerance=1
-[ "$scale" = 1 ] || tolerance=2
-axis_ok() {
-  local start=$1 size=$2 area_start=$3 area_size=$4 off
-  if [ "$size" -le "$area_size" ]; then
-    off=$((2 * start + size - 2 * area_start - area_size))
-    [ "${off#-}" -le "$tolerance" ]
-  else
-    [ "$start" -eq "$area_start" ]
-  fi
-}
-
-# Waits until the window's frame stands where it should, or reports where it stood.
-placed() {
-  local name=$1 size=$2 seconds=$3 last=""
-  local end=$((SECONDS + seconds))
-  while [ $SECONDS -lt $end ]; do
-    last=$(frame "$name" "$size")
-    if [ -n "$last" ]; then
-      read -r x y w h _ <<<"$last"
-      if axis_ok "$x" "$w" "$area_x" "$area_w" && axis_ok "$y" "$h" "$area_y" "$area_h"; then
-        echo "$name: frame ${w}x${h}+${x}+${y}"
-        return 0
-      fi
-    fi
-    sleep 0.02
-  done
-  fail "$name not placed on the free area (frame x y w h client-width: ${last:-not found})"
-}
 
 "$program" &
 pids+=($!)

@@ -3,16 +3,17 @@
 # What the scripts of the real program's tests share; sourced by them. Reads
 # the windows' layout and titles that the build wrote (OLVENCA_DISTRIBUCION,
 # from tests/app/Distribucion.cpp): game_title, splash_title, about_title,
-# splash_size, game_client_size, cell_step, cell_side, left_grid_x,
-# right_grid_x, grids_y and the controls' rectangles, in pixels at scale 1.
+# splash_size, game_client_size, about_place (the About window's client
+# corner), cell_step, cell_side, left_grid_x, right_grid_x, grids_y and the
+# controls' rectangles, in pixels at scale 1.
 
-game_title="" splash_title="" about_title="" splash_size="" game_client_size="" cell_step=""
-cell_side="" left_grid_x="" right_grid_x="" grids_y="" status_line="" sizes_checkbox=""
+game_title="" splash_title="" about_title="" splash_size="" game_client_size="" about_place=""
+cell_step="" cell_side="" left_grid_x="" right_grid_x="" grids_y="" status_line="" sizes_checkbox=""
 left_grid_caption="" right_grid_caption=""
 # shellcheck source=/dev/null
 [ -f "${OLVENCA_DISTRIBUCION:-}" ] && source "$OLVENCA_DISTRIBUCION"
-for name in game_title splash_title about_title splash_size game_client_size cell_step cell_side \
-  left_grid_x right_grid_x grids_y status_line sizes_checkbox left_grid_caption right_grid_caption; do
+for name in game_title splash_title about_title splash_size game_client_size about_place cell_step \
+  cell_side left_grid_x right_grid_x grids_y status_line sizes_checkbox left_grid_caption right_grid_caption; do
   if [ -z "${!name}" ]; then
     echo "FAIL: no $name in the windows' layout, OLVENCA_DISTRIBUCION=${OLVENCA_DISTRIBUCION:-} (ctest sets it)" >&2
     exit 1
@@ -84,4 +85,74 @@ wait_exit_0() {
   wait "$1" || status=$?
   [ "$status" -eq 0 ] || fail "the program ended with status $status"
   echo "program ended with status 0"
+}
+
+# active_window TITLE: the id of the visible window of that title once it is
+# the active window, after at most 15 s; nothing when it never is.
+active_window() {
+  local id=""
+  for _ in $(seq 300); do
+    id=$(visible_window "$1")
+    if [ -n "$id" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.05
+  done
+}
+
+# frame NAME [CLIENT_SIZE]: "x y w h client_width" of the frame around the
+# viewable window of that name and client size (any size when none is given),
+# or nothing.
+frame() {
+  local id
+  id=$(xwininfo -root -tree |
+    awk -v n="\"$1\":" -v t="${2:-}" 'index($0, n) && (t == "" || index($0, " " t "+")) {print $1; exit}')
+  [ -n "$id" ] || return 0
+  local x y w h state l=0 r=0 t=0 b=0
+  read -r x y w h state < <(geometry -id "$id") || return 0
+  [ "${state:-}" = IsViewable ] || return 0
+  local extents
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+  [ -n "$extents" ] && read -r l r t b <<<"$extents"
+  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) $w"
+}
+
+# workarea: "x y width height" of the area the panels leave free of the
+# screen (the window manager's _NET_WORKAREA), or nothing.
+workarea() { xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d , | cut -d ' ' -f 1-4; }
+
+# The area placed() centres on, "x y width height": the caller sets it (from workarea).
+area_x=0 area_y=0 area_w=0 area_h=0
+
+# placed NAME SIZE SECONDS: waits until the frame of the window of that name
+# and client size (any size when SIZE is empty) stands centred on the area
+# area_x area_y area_w area_h, to the pixel (halves round either way; two
+# pixels where Qt scales), or, on an axis where it is longer, at the area's
+# start; fails with where it stood.
+placed() {
+  local name=$1 size=$2 last="" x y w h
+  local end=$((SECONDS + $3))
+  while [ $SECONDS -lt $end ]; do
+    last=$(frame "$name" "$size")
+    if [ -n "$last" ]; then
+      read -r x y w h _ <<<"$last"
+      if axis_placed "$x" "$w" "$area_x" "$area_w" && axis_placed "$y" "$h" "$area_y" "$area_h"; then
+        echo "$name: frame ${w}x${h}+${x}+${y}"
+        return 0
+      fi
+    fi
+    sleep 0.02
+  done
+  fail "$name not placed on the free area (frame x y w h client-width: ${last:-not found})"
+}
+axis_placed() {
+  local start=$1 size=$2 area_start=$3 area_size=$4 off tolerance=1
+  [ "${QT_SCALE_FACTOR:-1}" = 1 ] || tolerance=2
+  if [ "$size" -le "$area_size" ]; then
+    off=$((2 * start + size - 2 * area_start - area_size))
+    [ "${off#-}" -le "$tolerance" ]
+  else
+    [ "$start" -eq "$area_start" ]
+  fi
 }

@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# What the tests of the real program under openbox share, and comun.sh;
+# Starting openbox for the tests of the real program under it, and comun.sh;
 # sourced by them.
 
 # shellcheck source=SCRIPTDIR/comun.sh
@@ -24,20 +24,6 @@ start_openbox() {
   done
 }
 
-# active_window TITLE: the id of the visible window of that title once it is
-# the active window, after at most 15 s; nothing when it never is.
-active_window() {
-  local id=""
-  for _ in $(seq 300); do
-    id=$(visible_window "$1")
-    if [ -n "$id" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.05
-  done
-}
-
 # steady_place ID: "x y height" of the window once it stands still (the same
 # twice in a row, 0.3 s apart); nothing, and a failure, when it does not
 # within 10 s.
@@ -52,21 +38,4 @@ steady_place() {
     sleep 0.3
   done
   echo "$now"
-}
-
-# frame NAME [CLIENT_SIZE]: "x y w h client_width" of the frame around the
-# viewable window of that name and client size (any size when none is given),
-# or nothing.
-frame() {
-  local id
-  id=$(xwininfo -root -tree |
-    awk -v n="\"$1\":" -v t="${2:-}" 'index($0, n) && (t == "" || index($0, " " t "+")) {print $1; exit}')
-  [ -n "$id" ] || return 0
-  local x y w h state l=0 r=0 t=0 b=0
-  read -r x y w h state < <(geometry -id "$id") || return 0
-  [ "${state:-}" = IsViewable ] || return 0
-  local extents
-  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
-  [ -n "$extents" ] && read -r l r t b <<<"$extents"
-  echo "$((x - l)) $((y - t)) $((w + l + r)) $((h + t + b)) $w"
 }

@@ -28,6 +28,7 @@ struct Nodo {
     QAccessible::Role rol;
     QString nombre;
     QString descripcion;
+    QAccessible::State estado;
     QObject* objeto;
 };
 
@@ -36,7 +37,8 @@ void Recorrer(QAccessibleInterface* interfaz, std::vector<Nodo>& nodos) {
         return;
     }
     nodos.push_back({interfaz->role(), interfaz->text(QAccessible::Name),
-                     interfaz->text(QAccessible::Description), interfaz->object()});
+                     interfaz->text(QAccessible::Description), interfaz->state(),
+                     interfaz->object()});
     for (int i = 0; i < interfaz->childCount(); ++i) {
         Recorrer(interfaz->child(i), nodos);
     }
@@ -104,6 +106,10 @@ TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndCol
             // A plain part of the window: screen readers speak its name and
             // description, and no role word.
             EXPECT_EQ(nodo->rol, QAccessible::Client) << nombre.toStdString();
+            // Each one, not only the one with the focus: a screen reader
+            // lets the focus go only where it is told it can.
+            EXPECT_TRUE(nodo->estado.focusable) << nombre.toStdString();
+            EXPECT_FALSE(nodo->estado.focused) << nombre.toStdString();
             celdas.insert(nodo->objeto);
         }
     }

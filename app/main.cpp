@@ -1,5 +1,7 @@
 // main(): the application object, the window services, then Module1's Main.
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "app/Module1.h"
 #include "ui/Accesibles.h"
@@ -50,5 +52,16 @@ int main(int argc, char* argv[]) {
             estado = QApplication::exec();
         }
     }
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Qt's Wayland platform can hang as it closes the connection: when its
+    // event thread is stopped just after a read was prepared for it, the
+    // other thread waits for that read for good, more often on a busy machine.
+    // Every window is gone by now, and the compositor clears up after a client
+    // that leaves.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(estado);
+    }
+#endif
     return estado;
 }

@@ -16,26 +16,27 @@ panel_height=${4:-0}
 scale=${QT_SCALE_FACTOR:-1}
 
 start_openbox "$openbox"
-for _ in $(seq 200); do
-  [ -n "$(workarea)" ] && break
-  sleep 0.05
-done
+# Waits until openbox has set the work area, with TOP pixels left out at the
+# top (the panel's, once it stands); the test fails when it has not within 20 s.
+wait_workarea() {
+  local top=$1 end=$((SECONDS + 20)) area=""
+  while [ $SECONDS -lt $end ]; do
+    area=$(workarea)
+    read -r area_x area_y area_w area_h <<<"$area"
+    [ -n "${area_h:-}" ] && [ "$area_y" -eq "$top" ] && return 0
+    sleep 0.05
+  done
+  fail "openbox set no work area with $top pixels left out at the top within 20 s (work area: ${area:-none})"
+}
+wait_workarea 0
 if [ -n "$panel" ]; then
   "$panel" "$panel_height" &
   pids+=($!)
-  for _ in $(seq 100); do
-    read -r _ area_y _ _ <<<"$(workarea)"
-    [ "${area_y:-0}" -eq "$panel_height" ] && break
-    sleep 0.05
-  done
+  wait_workarea "$panel_height"
   read -r panel_x panel_y _ < <(geometry -name panel)
   [ "$panel_x,$panel_y" = 0,0 ] || fail "the panel stands at $panel_x,$panel_y, not at the top"
 fi
-read -r area_x area_y area_w area_h <<<"$(workarea)"
 echo "free area: ${area_w}x${area_h}+${area_x}+${area_y}"
-if [ -n "$panel" ] && [ "$area_y" -ne "$panel_height" ]; then
-  fail "openbox did not leave the panel's $panel_height pixels out of the free area"
-fi
 
 "$program" &
 pids+=($!)

@@ -15,8 +15,10 @@ pids+=($!)
 game=$(active_window "$game_title")
 [ -n "$game" ] || fail "no game window"
 place() { geometry -id "$game" | awk '{print $1 "," $2}'; }
-sleep 0.5
-centred=$(place)
+# Once the program has centred it.
+steady=$(steady_place "$game") || exit 1
+read -r x y _ <<<"$steady"
+centred=$x,$y
 
 # As the user drags it: the window manager moves the frame.
 xdotool windowmove "$game" 20 30

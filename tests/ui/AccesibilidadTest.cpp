@@ -29,6 +29,7 @@ struct Nodo {
     QString nombre;
     QString descripcion;
     QString texto;  // of the text interface, if any
+    QAccessible::State estado;
     QObject* objeto;
 };
 
@@ -40,7 +41,7 @@ void Recorrer(QAccessibleInterface* interfaz, std::vector<Nodo>& nodos) {
     nodos.push_back({interfaz->role(), interfaz->text(QAccessible::Name),
                      interfaz->text(QAccessible::Description),
                      texto != nullptr ? texto->text(0, texto->characterCount()) : QString(),
-                     interfaz->object()});
+                     interfaz->state(), interfaz->object()});
     for (int i = 0; i < interfaz->childCount(); ++i) {
         Recorrer(interfaz->child(i), nodos);
     }
@@ -111,6 +112,10 @@ TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachToldByStateRowAndCol
             // A plain part of the window: screen readers speak its name and
             // no role word.
             EXPECT_EQ(nodo->rol, QAccessible::Client) << nombre.toStdString();
+            // Each one, not only the one with the focus: a screen reader
+            // lets the focus go only where it is told it can.
+            EXPECT_TRUE(nodo->estado.focusable) << nombre.toStdString();
+            EXPECT_FALSE(nodo->estado.focused) << nombre.toStdString();
             celdas.insert(nodo->objeto);
         }
     }

@@ -6,8 +6,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <utility>
 
 #include "Apoyo.h"
@@ -282,6 +284,30 @@ TEST_F(LectorTest, ATurnIsHeardAsTheShotsResultsAndTheTurnComingBackEachOnce) {
     EXPECT_EQ(Buscar<QLabel>("lblEstado")->text(), QStringLiteral("Tu turno"));
 }
 
+// What was announced by the time each window other than the game window showed.
+class AlMostrarse final : public QObject {
+  public:
+    AlMostrarse(const QWidget& juego, const std::vector<QString>& anunciados)
+        : juego_(juego), anunciados_(anunciados) {
+        qApp->installEventFilter(this);
+    }
+    std::vector<std::vector<QString>> anunciados;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Show && objeto->isWidgetType() &&
+            static_cast<QWidget*>(objeto)->isWindow() && objeto != &juego_) {
+            anunciados.push_back(anunciados_);
+        }
+        return false;
+    }
+
+  private:
+    const QWidget& juego_;
+    const std::vector<QString>& anunciados_;
+};
+
+// Out before the box shows, as the box's own speech would cut it off.
 TEST_F(LectorTest, WhatLedToABoxIsAnnouncedBeforeTheBoxOpensAndWhatTheBoxSaysIsNot) {
     EnCelda("Label1(37)");
     const struct {
@@ -295,12 +321,15 @@ TEST_F(LectorTest, WhatLedToABoxIsAnnouncedBeforeTheBoxOpensAndWhatTheBoxSaysIsN
     };
     for (const auto& caso : casos) {
         prueba::Cerrador cerrador;
-        std::vector<QString> alAbrir;
-        cerrador.antesDeCerrar = [&](QMessageBox&) { alAbrir = anunciados; };
+        AlMostrarse alMostrarse(form1, anunciados);
+        std::vector<QString> alCerrar;
+        cerrador.antesDeCerrar = [&](QMessageBox&) { alCerrar = anunciados; };
         form1.PonerMensaje(caso.mensaje);
         form1.Avisar(caso.texto, EstiloMensaje::MbOk, caso.titulo);
-        EXPECT_EQ(alAbrir, caso.antes) << caso.mensaje;
         ASSERT_EQ(cerrador.vistos.size(), 1U);
+        ASSERT_EQ(alMostrarse.anunciados.size(), 1U);
+        EXPECT_EQ(alMostrarse.anunciados[0], caso.antes) << caso.mensaje;
+        EXPECT_EQ(alCerrar, caso.antes) << caso.mensaje;
         // The hit's cell, right after the box: the focus coming back tells it.
         form1.PonerCelda(Grilla::Maquina, 37, "X", ColorCelda::Rojo);
         EXPECT_EQ(Anuncios(), caso.antes) << caso.mensaje;
@@ -383,6 +412,71 @@ TEST_F(LectorTest, FReadsTheRowCTheColumnAndETheLinesWhatTheScreenShowsOnly) {
     EXPECT_TRUE(form1.accessibleDescription().endsWith(Teclas()));
     Pulsar(Qt::Key_F2);
     EXPECT_THAT(Anuncios(), ElementsAre(TodasLasTeclas()));
+}
+
+// The keyboard repeats a held key as presses flagged as repeats, or, when Qt
+// takes the repeat for a new press on a busy machine, as a release and a
+// press of the same time.
+TEST_F(LectorTest, FCOrEHeldDownReadsOnce) {
+    EnCelda("Label1(37)");
+    const auto enviar = [](QEvent::Type tipo, Qt::Key tecla, quint64 hora, bool repetida) {
+        QKeyEvent evento(tipo, tecla, Qt::NoModifier, QString(), repetida);
+        evento.setTimestamp(hora);
+        QApplication::sendEvent(QApplication::focusWidget(), &evento);
+    };
+    quint64 hora = 1000;
+    for (const Qt::Key tecla : {Qt::Key_F, Qt::Key_C, Qt::Key_E}) {
+        enviar(QEvent::KeyPress, tecla, hora, false);
+        for (int i = 0; i < 3; ++i) {
+            hora += 500;
+            enviar(QEvent::KeyRelease, tecla, hora, true);
+            enviar(QEvent::KeyPress, tecla, hora, true);
+        }
+        hora += 30;
+        enviar(QEvent::KeyRelease, tecla, hora, false);
+        enviar(QEvent::KeyPress, tecla, hora, false);
+        hora += 30;
+        enviar(QEvent::KeyRelease, tecla, hora, false);
+        EXPECT_EQ(Anuncios().size(), 1U) << QKeySequence(tecla).toString().toStdString();
+        hora += 1000;
+    }
+}
+
+// The keys as a screen reader tells them, the window's description and the
+// whole list F2 reads, name the grids in the order F6 enters them.
+TEST_F(LectorTest, TheKeysAreToldWithTheGridsInTheOrderF6EntersThem) {
+    Buscar("Check1")->setFocus();
+    std::vector<QString> teclas{
+        QAccessible::queryAccessibleInterface(&form1)->text(QAccessible::Description)};
+    // Each grid as its cells are heard: "Tus barcos, fila 0, columna 0".
+    std::vector<QString> porF6;
+    for (int i = 0; i < 2; ++i) {
+        Pulsar(Qt::Key_F6);
+        porF6.push_back(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                            ->text(QAccessible::Name)
+                            .section(QLatin1Char(','), 0, 0));
+    }
+    ASSERT_NE(porF6[0], porF6[1]);
+    Anuncios();
+    Pulsar(Qt::Key_F2);
+    for (const QString& dicho : Anuncios()) {
+        teclas.push_back(dicho);
+    }
+    bool nombradasAlgunaVez = false;
+    for (const QString& texto : teclas) {
+        std::vector<std::pair<qsizetype, QString>> nombradas;
+        for (const QString& grilla : porF6) {
+            if (const qsizetype donde = texto.indexOf(grilla); donde >= 0) {
+                nombradas.emplace_back(donde, grilla);
+            }
+        }
+        std::sort(nombradas.begin(), nombradas.end());
+        for (std::size_t i = 0; i < nombradas.size(); ++i) {
+            EXPECT_EQ(nombradas[i].second, porF6[i]) << texto.toStdString();
+        }
+        nombradasAlgunaVez = nombradasAlgunaVez || nombradas.size() == porF6.size();
+    }
+    EXPECT_TRUE(nombradasAlgunaVez) << "no key text names both grids";
 }
 
 }  // namespace

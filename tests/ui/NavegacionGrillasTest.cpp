@@ -36,6 +36,20 @@ class NavegacionGrillasTest : public prueba::VentanaGrabada {
     static void Pulsar(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
         QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(tecla), mods);
     }
+    // A key's press or release at that time, as the platform hands it on: a
+    // press goes first to the window's shortcuts.
+    static void Enviar(QEvent::Type tipo, Qt::Key tecla, quint64 hora) {
+        QWidget* foco = QApplication::focusWidget();
+        const QString texto = tecla == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        if (tipo == QEvent::KeyPress &&
+            qt_sendShortcutOverrideEvent(foco, static_cast<ulong>(hora), tecla, Qt::NoModifier,
+                                         texto)) {
+            return;
+        }
+        QKeyEvent evento(tipo, tecla, Qt::NoModifier, texto);
+        evento.setTimestamp(hora);
+        QApplication::sendEvent(foco, &evento);
+    }
 };
 
 TEST_F(NavegacionGrillasTest, F6GoesRightGridLeftGridAndBackShiftF6TheOtherWay) {
@@ -157,17 +171,48 @@ TEST_F(NavegacionGrillasTest, SpaceAndEnterAreOneClickAndAHeldKeyActsOnce) {
 // the same time, for a new press: without the check the held key acts twice.
 TEST_F(NavegacionGrillasTest, ARepeatTakenForANewPressStillActsOnce) {
     Celda("Label1", 37)->setFocus();
-    const auto enviar = [](QEvent::Type tipo, quint64 hora) {
-        QKeyEvent tecla(tipo, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
-        tecla.setTimestamp(hora);
-        QApplication::sendEvent(QApplication::focusWidget(), &tecla);
-    };
-    enviar(QEvent::KeyPress, 1000);
-    enviar(QEvent::KeyRelease, 1400);
-    enviar(QEvent::KeyPress, 1400);  // the repeat
-    enviar(QEvent::KeyRelease, 1600);
-    enviar(QEvent::KeyPress, 1650);  // a second press of the player
+    Enviar(QEvent::KeyPress, Qt::Key_Space, 1000);
+    Enviar(QEvent::KeyRelease, Qt::Key_Space, 1400);
+    Enviar(QEvent::KeyPress, Qt::Key_Space, 1400);  // the repeat
+    Enviar(QEvent::KeyRelease, Qt::Key_Space, 1600);
+    Enviar(QEvent::KeyPress, Qt::Key_Space, 1650);  // a second press of the player
     EXPECT_THAT(juego->llamadas, ElementsAre("Disparar(37)", "Disparar(37)"));
+}
+
+// The same for F6, a shortcut of the window: held down, it moves the focus once.
+TEST_F(NavegacionGrillasTest, F6HeldDownWithRepeatsTakenForNewPressesMovesTheFocusOnce) {
+    Buscar(QStringLiteral("Check1"))->setFocus();
+    Enviar(QEvent::KeyPress, Qt::Key_F6, 1000);
+    std::set<QString> focos{Foco()};
+    for (quint64 hora = 1500; hora <= 1900; hora += 100) {
+        Enviar(QEvent::KeyRelease, Qt::Key_F6, hora);
+        Enviar(QEvent::KeyPress, Qt::Key_F6, hora);
+        focos.insert(Foco());
+    }
+    Enviar(QEvent::KeyRelease, Qt::Key_F6, 1950);
+    EXPECT_THAT(focos, ElementsAre("Label2(0)"));
+    Enviar(QEvent::KeyPress, Qt::Key_F6, 2200);  // the player's next press
+    EXPECT_EQ(Foco(), QStringLiteral("Label1(0)"));
+}
+
+// Quick fingers: one key released and the next pressed in the same
+// millisecond, which a held key's repeat also does.
+TEST_F(NavegacionGrillasTest, AKeyPressedAsAnotherIsReleasedActs) {
+    Buscar(QStringLiteral("Check1"))->setFocus();
+    const struct {
+        Qt::Key tecla;
+        quint64 hora;
+    } pulsadas[] = {{Qt::Key_F6, 1000},
+                    {Qt::Key_Right, 1100},
+                    {Qt::Key_Space, 1200},
+                    {Qt::Key_F6, 1300},
+                    {Qt::Key_Space, 1400}};
+    for (const auto& pulsada : pulsadas) {
+        Enviar(QEvent::KeyPress, pulsada.tecla, pulsada.hora);
+        Enviar(QEvent::KeyRelease, pulsada.tecla, pulsada.hora + 100);
+    }
+    EXPECT_EQ(Foco(), QStringLiteral("Label1(0)"));
+    EXPECT_THAT(juego->llamadas, ElementsAre("UbicarBarco(1)", "Disparar(0)"));
 }
 
 TEST_F(NavegacionGrillasTest, AfterABoxTheFocusIsBackOnTheSameCell) {

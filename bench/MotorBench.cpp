@@ -1,7 +1,7 @@
 // The engine's costly operations: the computer's fleet placement, a computer
 // shot early and late in a game, and a whole game with scripted player moves;
-// beside the whole game, its lower bound: only the random draws and the cell
-// pushes that game makes, into a view that does nothing.
+// beside the whole game, its lower bound: the random draws that game makes and
+// every call it makes to its window, replayed into a window that does nothing.
 //
 // Run as `olvenca_engine_bench --partidas=N`, it plays the whole games of
 // seeds 1..N, then their lower bounds, and nothing else: under
@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/Partida.h"
 #include "tests/apoyo/VistaNula.h"
@@ -138,7 +140,7 @@ void BM_PartidaCompleta(benchmark::State& state) {
 }
 BENCHMARK(BM_PartidaCompleta)->UseManualTime();
 
-// Counts what a whole game asks of its random source and its window.
+// Counts what a whole game asks of its random source.
 class Contador final : public FuenteAleatoria {
   public:
     explicit Contador(FuenteAleatoria& fuente) : fuente_(fuente) {}
@@ -153,29 +155,108 @@ class Contador final : public FuenteAleatoria {
     FuenteAleatoria& fuente_;
 };
 
-// The same window, counting the cell pushes it is given.
-class VistaQueCuenta final : public prueba::VistaNula {
-  public:
-    void PonerCelda(Grilla, int, std::string_view, ColorCelda) override { ++celdas; }
-    bool LeerCasilla(Casilla casilla) override { return casilla == Casilla::Horizontal; }
-    long celdas = 0;
+// One call a game made to its window or its event pump, with its arguments.
+struct Llamada {
+    enum class Tipo {
+        Celda,
+        Estado,
+        Mensaje,
+        Aviso,
+        Opcion,
+        Casilla,
+        LeerCasilla,
+        Reloj,
+        Trucos,
+        Clave,
+        LeerClave,
+        Titulo,
+        Terminar,
+        Eventos
+    };
+    Tipo tipo;
+    int numero = 0;  // the grid, option, check box or timer
+    int indice = 0;  // the cell or the message style
+    ColorCelda color = ColorCelda::Inicial;
+    bool si = false;
+    bool tambien = false;
+    std::string texto{};
+    std::string titulo{};
 };
 
+// The window of the benchmarked game ("Horizontal" checked), writing down
+// every call it is given, in order; and the event pump likewise.
+class VistaQueGraba final : public Vista, public BombaDeEventos {
+  public:
+    using Tipo = Llamada::Tipo;
+    void PonerCelda(Grilla grilla, int indice, std::string_view texto, ColorCelda color) override {
+        Anotar({.tipo = Tipo::Celda,
+                .numero = static_cast<int>(grilla),
+                .indice = indice,
+                .color = color,
+                .texto = std::string(texto)});
+    }
+    void PonerEstado(std::string_view texto) override {
+        Anotar({.tipo = Tipo::Estado, .texto = std::string(texto)});
+    }
+    void PonerMensaje(std::string_view texto) override {
+        Anotar({.tipo = Tipo::Mensaje, .texto = std::string(texto)});
+    }
+    void Avisar(std::string_view texto, EstiloMensaje estilo, std::string_view titulo) override {
+        Anotar({.tipo = Tipo::Aviso,
+                .indice = static_cast<int>(estilo),
+                .texto = std::string(texto),
+                .titulo = std::string(titulo)});
+    }
+    void PonerOpcion(int n, bool habilitada, bool elegida) override {
+        Anotar({.tipo = Tipo::Opcion, .numero = n, .si = habilitada, .tambien = elegida});
+    }
+    void PonerCasilla(Casilla casilla, bool habilitada) override {
+        Anotar({.tipo = Tipo::Casilla, .numero = static_cast<int>(casilla), .si = habilitada});
+    }
+    bool LeerCasilla(Casilla casilla) override {
+        Anotar({.tipo = Tipo::LeerCasilla, .numero = static_cast<int>(casilla)});
+        return casilla == Casilla::Horizontal;
+    }
+    void PonerReloj(Reloj reloj, bool activo) override {
+        Anotar({.tipo = Tipo::Reloj, .numero = static_cast<int>(reloj), .si = activo});
+    }
+    void PonerMenuTrucos(bool visible) override { Anotar({.tipo = Tipo::Trucos, .si = visible}); }
+    void PonerClave(bool visible) override { Anotar({.tipo = Tipo::Clave, .si = visible}); }
+    std::string LeerClave() override {
+        Anotar({.tipo = Tipo::LeerClave});
+        return {};
+    }
+    void PonerTitulo(std::string_view texto) override {
+        Anotar({.tipo = Tipo::Titulo, .texto = std::string(texto)});
+    }
+    void Terminar() override { Anotar({.tipo = Tipo::Terminar}); }
+    void ProcesarEventos() override { Anotar({.tipo = Tipo::Eventos}); }
+
+    bool grabando = false;
+    std::vector<Llamada> llamadas;
+
+  private:
+    void Anotar(Llamada llamada) {
+        if (grabando) {
+            llamadas.push_back(std::move(llamada));
+        }
+    }
+};
+
+// What the whole game of BM_PartidaCompleta with this seed asks for.
 struct Cuenta {
     long sorteos = 0;
-    long celdas = 0;
+    std::vector<Llamada> llamadas;
 };
 
-// What the whole game of BM_PartidaCompleta with this seed draws and pushes.
 Cuenta ContarPartida(std::uint64_t semilla) {
-    VistaQueCuenta vista;
+    VistaQueGraba vista;
     AleatorioDelSistema azar;
     Contador contador(azar);
-    SinEventos eventos;
-    Partida partida(vista, contador, eventos);
+    Partida partida(vista, contador, vista);
     partida.Cargar();
     Sembrar(azar, semilla);
-    vista.celdas = 0;
+    vista.grabando = true;
     for (int fila = 0; fila < 10; fila += 2) {
         partida.UbicarBarco(fila * 10);
     }
@@ -186,29 +267,82 @@ Cuenta ContarPartida(std::uint64_t semilla) {
             partida.TurnoMaquina();
         }
     }
-    return {contador.sorteos, vista.celdas};
+    return {contador.sorteos, std::move(vista.llamadas)};
+}
+
+// Makes one recorded call again, with its recorded arguments.
+void Repetir(const Llamada& llamada, Vista& vista, BombaDeEventos& eventos) {
+    using Tipo = Llamada::Tipo;
+    switch (llamada.tipo) {
+        case Tipo::Celda:
+            vista.PonerCelda(static_cast<Grilla>(llamada.numero), llamada.indice, llamada.texto,
+                             llamada.color);
+            break;
+        case Tipo::Estado:
+            vista.PonerEstado(llamada.texto);
+            break;
+        case Tipo::Mensaje:
+            vista.PonerMensaje(llamada.texto);
+            break;
+        case Tipo::Aviso:
+            vista.Avisar(llamada.texto, static_cast<EstiloMensaje>(llamada.indice), llamada.titulo);
+            break;
+        case Tipo::Opcion:
+            vista.PonerOpcion(llamada.numero, llamada.si, llamada.tambien);
+            break;
+        case Tipo::Casilla:
+            vista.PonerCasilla(static_cast<Casilla>(llamada.numero), llamada.si);
+            break;
+        case Tipo::LeerCasilla:
+            benchmark::DoNotOptimize(vista.LeerCasilla(static_cast<Casilla>(llamada.numero)));
+            break;
+        case Tipo::Reloj:
+            vista.PonerReloj(static_cast<Reloj>(llamada.numero), llamada.si);
+            break;
+        case Tipo::Trucos:
+            vista.PonerMenuTrucos(llamada.si);
+            break;
+        case Tipo::Clave:
+            vista.PonerClave(llamada.si);
+            break;
+        case Tipo::LeerClave:
+            benchmark::DoNotOptimize(vista.LeerClave());
+            break;
+        case Tipo::Titulo:
+            vista.PonerTitulo(llamada.texto);
+            break;
+        case Tipo::Terminar:
+            vista.Terminar();
+            break;
+        case Tipo::Eventos:
+            eventos.ProcesarEventos();
+            break;
+    }
 }
 
 // The lower bound of a whole game: the same number of draws from the same
-// generator and of cell pushes as the game of that seed, into a view that does
-// nothing.
-[[gnu::noinline]] void RecorrerCota(const Cuenta& cuenta, FuenteAleatoria* fuente, Vista* vista) {
-    constexpr std::string_view texto = " 3";
+// generator as the game of that seed, then every call that game made to its
+// window and its event pump, with the same arguments and in the same order,
+// into a window that does nothing. What the game computes to decide those
+// calls (its rules, its texts) is the engine's own work, and not in the bound.
+[[gnu::noinline]] void RecorrerCota(const Cuenta& cuenta, FuenteAleatoria* fuente, Vista* vista,
+                                    BombaDeEventos* eventos) {
     double suma = 0;
     for (long k = 0; k < cuenta.sorteos; ++k) {
         suma += fuente->Aleatorio();
     }
-    for (long k = 0; k < cuenta.celdas; ++k) {
-        vista->PonerCelda(Grilla::Jugador, static_cast<int>(k % kCeldas), texto, ColorCelda::Azul);
+    for (const Llamada& llamada : cuenta.llamadas) {
+        Repetir(llamada, *vista, *eventos);
     }
     benchmark::DoNotOptimize(suma);
 }
 
-// The bound of the game of one seed, its counts taken beforehand.
+// The bound of the game of one seed, its calls recorded beforehand.
 struct Cota {
     Cuenta cuenta;
     AleatorioDelSistema azar;
     VistaMuda muda;
+    SinEventos sinEventos;
 
     explicit Cota(std::uint64_t semilla) : cuenta(ContarPartida(semilla)) {
         Sembrar(azar, semilla);
@@ -216,9 +350,11 @@ struct Cota {
     void Recorrer() {
         FuenteAleatoria* fuente = &azar;
         Vista* vista = &muda;
+        BombaDeEventos* eventos = &sinEventos;
         benchmark::DoNotOptimize(fuente);
         benchmark::DoNotOptimize(vista);
-        RecorrerCota(cuenta, fuente, vista);
+        benchmark::DoNotOptimize(eventos);
+        RecorrerCota(cuenta, fuente, vista, eventos);
     }
 };
 

@@ -4,18 +4,27 @@
 // pictures and icon, built the plain way (one palette and one font per
 // widget, as a hand-written Qt program would). bench/run compares its
 // screenshot with the game's, so it can't get cheaper by drawing less.
+//
+// With --tras-espera it does, the plain way, what the game does before its
+// window opens after the splash: it builds the window and draws every text
+// of it in its font off the screen (so the first paint finds the fonts loaded
+// and the glyphs rendered) while a first window shows; at that window's end
+// (FinDeLaEspera) it closes it and shows the game window. With --sin-relojes
+// no timer runs, as in the player's turn.
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -48,6 +57,35 @@ void Colour(QWidget* widget, const QColor& text, const QColor& background) {
     widget->setAutoFillBackground(true);
 }
 
+// Every text of the window drawn once in its widget's font, off the screen.
+[[gnu::noinline]] void PrepararTextos(QMainWindow& window) {
+    QImage sheet(window.centralWidget()->size(), QImage::Format_RGB32);
+    QPainter painter(&sheet);
+    const auto write = [&](const QWidget* widget, const QString& text) {
+        if (!text.isEmpty()) {
+            painter.setFont(widget->font());
+            painter.drawText(QRect(QPoint(), widget->size()), Qt::AlignLeft | Qt::AlignTop, text);
+        }
+    };
+    for (const QLabel* label : window.centralWidget()->findChildren<QLabel*>()) {
+        write(label, label->text());
+    }
+    for (const QAbstractButton* button : window.centralWidget()->findChildren<QAbstractButton*>()) {
+        write(button, button->text());
+    }
+    for (const QAction* action : window.menuBar()->actions()) {
+        write(window.menuBar(), action->text());
+    }
+}
+
+// The first window's end: it goes, the game window shows.
+[[gnu::noinline]] void FinDeLaEspera(QWidget& first, QMainWindow& window) {
+    first.close();
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 template <typename W>
 W* Place(W* widget, int x, int y, int width, int height) {
     widget->setGeometry(x, y, width, height);
@@ -58,6 +96,9 @@ W* Place(W* widget, int x, int y, int width, int height) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    const bool afterWait = arguments.contains(QStringLiteral("--tras-espera"));
+    const bool timers = !arguments.contains(QStringLiteral("--sin-relojes"));
     QApplication::setFont(Font(kDialog, 11));
     QIcon icon;
     icon.addFile(QStringLiteral(":/olvenca/icono16.png"), QSize(16, 16));
@@ -184,10 +225,27 @@ int main(int argc, char* argv[]) {
     QTimer timer1;
     timer1.setInterval(1000);
     QObject::connect(&timer1, &QTimer::timeout, [] {});
-    timer1.start();
+    if (timers) {
+        timer1.start();
+    }
     QTimer timer2;
     timer2.setInterval(1000);
 
-    window.show();
+    QWidget first;
+    QTimer end;
+    if (afterWait) {
+        PrepararTextos(window);
+        // The splash's size and dialog colour, nothing drawn on it.
+        first.setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+        first.setFixedSize(496, 287);
+        first.setAutoFillBackground(true);
+        end.setSingleShot(true);
+        end.setInterval(1500);
+        QObject::connect(&end, &QTimer::timeout, [&] { FinDeLaEspera(first, window); });
+        end.start();
+        first.show();
+    } else {
+        window.show();
+    }
     return QApplication::exec();
 }

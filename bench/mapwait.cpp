@@ -3,8 +3,11 @@
 // command spends over some idle seconds and its peak resident memory.
 //
 //   mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE]
-//           [-c] [-k KEYS] -- command [args...]
+//           [-r FILE] [-c] [-k KEYS] -- command [args...]
 //
+// -r FILE: the MAPS-th window counts as painted only once its picture, read
+// back after the drawing reported so far, is FILE's (a PPM that -x wrote), so
+// that no drawing but the program's own (a server's fill at the map) counts.
 // -c redirects every top-level window to a pixmap of its own (Composite), so
 // that a window under another one still reports its drawing.
 // -k KEYS: after SETTLE_MS, presses the keys, one at a time through XTEST:
@@ -29,6 +32,8 @@
 //                          work are left out)
 //   peak_rss_kb            its peak resident set (VmHWM), read just before it
 //                          is ended
+//   private_dirty_kb       its private dirty memory then (smaps_rollup): what
+//                          it wrote of its own, not shared with any process
 //   key1_ms, key2_ms, ...  for each key of -k: from the key press to the
 //                          first drawing on the last painted window after
 //                          it, or "none" when nothing was drawn within 500 ms
@@ -57,6 +62,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +92,7 @@ struct Options {
     double idleS = 0;
     double timeoutS = 30;
     std::string picture;
+    std::string reference;
     bool composite = false;
     std::string keys;
     char** command = nullptr;
@@ -128,6 +135,8 @@ Options ParseOptions(int argc, char** argv) {
             options.timeoutS = Number(value, "-t");
         } else if (arg == "-x") {
             options.picture = value;
+        } else if (arg == "-r") {
+            options.reference = value;
         } else if (arg == "-k") {
             options.keys = value;
         } else {
@@ -136,8 +145,8 @@ Options ParseOptions(int argc, char** argv) {
     }
     if (i >= argc || options.maps < 1) {
         Fail(
-            "usage: mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE] [-c] "
-            "[-k KEYS] -- command...");
+            "usage: mapwait [-n MAPS] [-s SETTLE_MS] [-i IDLE_S] [-t TIMEOUT_S] [-x FILE] "
+            "[-r FILE] [-c] [-k KEYS] -- command...");
     }
     options.command = argv + i;
     return options;
@@ -199,18 +208,19 @@ Scheduled ThreadsScheduled(pid_t pid) {
     return total;
 }
 
-long PeakResidentKb(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+// The "FIELD: N kB" line of one of the process's /proc files.
+long ProcKb(pid_t pid, const std::string& file, const std::string& field) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/" + file);
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            std::istringstream rest(line.substr(6));
+        if (line.rfind(field + ":", 0) == 0) {
+            std::istringstream rest(line.substr(field.size() + 1));
             long kb = 0;
             rest >> kb;
             return kb;
         }
     }
-    Fail("no VmHWM for pid " + std::to_string(pid));
+    Fail("no " + field + " in " + file + " of pid " + std::to_string(pid));
 }
 
 // A top-level window of the display and what the server drew on it so far.
@@ -224,14 +234,13 @@ struct Tracked {
 };
 
 // The window's picture as PPM (P6), read back from the server.
-void WritePicture(Display* display, Window window, const Tracked& tracked,
-                  const std::string& file) {
+std::string Picture(Display* display, Window window, const Tracked& tracked) {
     XImage* image = XGetImage(display, window, 0, 0, static_cast<unsigned>(tracked.width),
                               static_cast<unsigned>(tracked.height), AllPlanes, ZPixmap);
     if (image == nullptr) {
         Fail("cannot read the window's picture");
     }
-    std::ofstream out(file, std::ios::binary);
+    std::ostringstream out;
     out << "P6\n" << tracked.width << ' ' << tracked.height << "\n255\n";
     const auto channel = [](unsigned long pixel, unsigned long mask) {
         int shift = 0;
@@ -241,18 +250,41 @@ void WritePicture(Display* display, Window window, const Tracked& tracked,
         }
         return static_cast<char>(((pixel >> shift) & mask) * 255 / (mask == 0 ? 1 : mask));
     };
+    // Read straight from the image where it holds 32-bit pixels: XGetPixel
+    // for each of half a million pixels takes long enough to delay a -r check.
+    const bool direct = image->bits_per_pixel == 32 && image->byte_order == LSBFirst;
     for (int y = 0; y < tracked.height; ++y) {
         for (int x = 0; x < tracked.width; ++x) {
-            const unsigned long pixel = XGetPixel(image, x, y);
+            std::uint32_t word = 0;
+            if (direct) {
+                std::memcpy(&word, image->data + y * image->bytes_per_line + 4 * x, 4);
+            }
+            const unsigned long pixel = direct ? word : XGetPixel(image, x, y);
             const char rgb[3] = {channel(pixel, image->red_mask), channel(pixel, image->green_mask),
                                  channel(pixel, image->blue_mask)};
             out.write(rgb, 3);
         }
     }
     XDestroyImage(image);
+    return out.str();
+}
+
+void WritePicture(const std::string& picture, const std::string& file) {
+    std::ofstream out(file, std::ios::binary);
+    out << picture;
     if (!out) {
         Fail("cannot write " + file);
     }
+}
+
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    if (!in) {
+        Fail("cannot read " + file);
+    }
+    return content.str();
 }
 
 // Presses each key of `keys` and prints how long until the server reported
@@ -313,7 +345,16 @@ bool IsAlive(pid_t pid) {
 int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
 
+    // A server that takes the connection and never answers (one held by a
+    // grab, say) would keep XOpenDisplay waiting for ever.
+    std::signal(SIGALRM, [](int) {
+        const char message[] = "mapwait: the display did not answer\n";
+        (void)!write(STDERR_FILENO, message, sizeof message - 1);
+        _exit(2);
+    });
+    alarm(static_cast<unsigned>(options.timeoutS) + 1);
     Display* display = XOpenDisplay(nullptr);
+    alarm(0);
     if (display == nullptr) {
         Fail("cannot open display");
     }
@@ -360,6 +401,17 @@ int main(int argc, char** argv) {
     int painted = 0;
     Window last = 0;
     Clock::time_point lastPaint = start;
+    const std::string reference =
+        options.reference.empty() ? std::string() : ReadFile(options.reference);
+    Window toCheck = 0;  // a window covered by drawing, its picture not yet checked
+    Clock::time_point checkTime = start;
+    const auto Painted = [&](Window window, Tracked& tracked, Clock::time_point now) {
+        tracked.painted = true;
+        last = window;
+        lastPaint = now;
+        std::printf("paint%d_ms %.2f\n", tracked.number, Millis(now - start));
+        return painted + 1;
+    };
     while (painted < options.maps) {
         while (painted < options.maps && XPending(display) > 0) {
             XEvent event;
@@ -404,16 +456,25 @@ int main(int argc, char** argv) {
                 Tracked& tracked = found->second;
                 XRectangle area = damage.area;
                 XUnionRectWithRegion(&area, tracked.drawn, tracked.drawn);
-                if (XRectInRegion(tracked.drawn, 0, 0, static_cast<unsigned>(tracked.width),
-                                  static_cast<unsigned>(tracked.height)) == RectangleIn) {
-                    tracked.painted = true;
-                    ++painted;
-                    last = found->first;
-                    lastPaint = now;
-                    std::printf("paint%d_ms %.2f\n", tracked.number, Millis(now - start));
+                const bool covered =
+                    XRectInRegion(tracked.drawn, 0, 0, static_cast<unsigned>(tracked.width),
+                                  static_cast<unsigned>(tracked.height)) == RectangleIn;
+                if (covered && (reference.empty() || tracked.number != options.maps)) {
+                    painted = Painted(found->first, tracked, now);
+                } else if (covered) {
+                    toCheck = found->first;
+                    checkTime = now;  // what the picture read next shows was drawn by then
                 }
             }
             std::fflush(stdout);
+        }
+        // Once the events so far are read: whether the window shows the picture.
+        if (toCheck != 0 && painted < options.maps) {
+            Tracked& tracked = windows[toCheck];
+            if (Picture(display, toCheck, tracked) == reference) {
+                painted = Painted(toCheck, tracked, checkTime);
+            }
+            toCheck = 0;
         }
         if (painted >= options.maps) {
             break;
@@ -437,7 +498,7 @@ int main(int argc, char** argv) {
     const Scheduled atPaint = ThreadsScheduled(child);
     std::this_thread::sleep_until(lastPaint + std::chrono::milliseconds(options.settleMs));
     if (!options.picture.empty()) {
-        WritePicture(display, last, windows[last], options.picture);
+        WritePicture(Picture(display, last, windows[last]), options.picture);
     }
     if (!options.keys.empty()) {
         PressKeys(display, damageEvents, windows[last].damage, options.keys);
@@ -458,7 +519,8 @@ int main(int argc, char** argv) {
     if (!IsAlive(child)) {
         Fail("the command ended before it could be measured");
     }
-    std::printf("peak_rss_kb %ld\n", PeakResidentKb(child));
+    std::printf("peak_rss_kb %ld\n", ProcKb(child, "status", "VmHWM"));
+    std::printf("private_dirty_kb %ld\n", ProcKb(child, "smaps_rollup", "Private_Dirty"));
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};

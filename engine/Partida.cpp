@@ -57,8 +57,11 @@ void Partida::PonerCeldaGrilla(Grilla grilla, int indice, std::string_view texto
 
 // Status and message pushes that change nothing are skipped as cell pushes
 // are: Timer1 writes the same status every second while the player places.
+// Equal texts are equal by value; the same constant, the usual case, is
+// found without reading its characters.
 void Partida::PonerEstado(std::string_view texto) {
-    if (texto == e_.textoEstado) {
+    if (texto.size() == e_.textoEstado.size() &&
+        (texto.data() == e_.textoEstado.data() || texto == e_.textoEstado)) {
         return;
     }
     e_.textoEstado = texto;

@@ -65,7 +65,7 @@ struct EstadoPartida {
     std::array<bool, 5> opcionHabilitada{true, true, true, true, true};  // option n at [n - 1]
     std::array<bool, 5> opcionElegida{true, false, false, false, false};
     std::array<bool, 2> casillaHabilitada{true, true};  // [Horizontal], [VerTamanos]
-    std::string textoEstado;
+    std::string_view textoEstado;                       // one of the status constants, or empty
     std::string textoMensajes;
     std::array<bool, 2> relojActivo{false, false};  // [Timer1], [Timer2]
 

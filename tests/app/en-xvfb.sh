@@ -2,11 +2,16 @@
 # Runs a command under a fresh Xvfb of its own. Xvfb picks a free display
 # itself (-displayfd), so runs started side by side never collide, as
 # `xvfb-run -a` can when two of them choose the same number.
-# Usage: en-xvfb.sh COMMAND [ARGS...]; XVFB_SCREEN=WxHxDEPTH sets the screen.
+# Usage: en-xvfb.sh COMMAND [ARGS...]; XVFB_SCREEN=WxHxDEPTH sets the screen,
+# XVFB_SCREENS=N gives the display N such screens (:D.0 to :D.N-1).
 set -euo pipefail
 
 dir=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+screens=()
+for k in $(seq 0 $((${XVFB_SCREENS:-1} - 1))); do
+    screens+=(-screen "$k" "${XVFB_SCREEN:-1024x768x24}")
+done
+Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; rm -rf "$dir"' EXIT
 

@@ -324,6 +324,15 @@ void WindowStress::UsarAcerca() {
             QTest::keyClick(ventana, Qt::Key_Escape);
             break;
         case 2:
+            // Enter presses the default button: OK, or System Info while a
+            // click has left the keyboard on it.
+            if (ventana->findChild<QPushButton*>(QStringLiteral("cmdSysInfo"))->isDefault()) {
+                QTest::keyClick(ventana, Qt::Key_Return);
+                if (acerca.Abierta() != ventana) {
+                    falla = "the About window did not stay open after Enter on System Info";
+                }
+                return;
+            }
             QTest::keyClick(ventana, Qt::Key_Return);
             break;
         case 3:

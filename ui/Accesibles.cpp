@@ -12,9 +12,10 @@ namespace olvenca::ui {
 
 namespace {
 
-// A grid cell, as a screen reader reads it: its name (the place), then its
-// description (what it shows). Its text holds both, as one line: braille
-// shows an object's text, and flat review reads a row of cells by it. The
+// A grid cell, as a screen reader reads it: its name (what it says as it gets
+// the focus, which holds its state) and no description, which Orca would
+// speak after the name. Its text holds its place and its state, as one line:
+// braille shows an object's text, and flat review reads a row of cells by it. The
 // role is that of a plain part of the window, which screen readers speak
 // without a role word: as a table cell outside a table, Orca shows it in
 // braille as nothing.
@@ -34,10 +35,14 @@ class CeldaAccesible final : public QAccessibleWidget, public QAccessibleTextInt
         return estado;
     }
     QString text(QAccessible::Text tipo) const override {
-        if (tipo == QAccessible::Description) {
-            return static_cast<const CeldaClic*>(widget())->Descripcion();
+        switch (tipo) {
+            case QAccessible::Name:
+                return static_cast<const CeldaClic*>(widget())->Dicho();
+            case QAccessible::Description:
+                return {};
+            default:
+                return QAccessibleWidget::text(tipo);
         }
-        return QAccessibleWidget::text(tipo);
     }
 
     // The text: one line, nowhere editable, its every character over the
@@ -66,18 +71,73 @@ class CeldaAccesible final : public QAccessibleWidget, public QAccessibleTextInt
     QString Leido() const { return static_cast<const CeldaClic*>(widget())->Texto(); }
 };
 
+// The text of the announcement, as a label inside it: Orca shows in braille
+// the labels inside a notification, never its name.
+class TextoDeAnuncio final : public QAccessibleInterface {
+  public:
+    explicit TextoDeAnuncio(const Anuncio& anuncio) : anuncio_(anuncio) {}
+    bool isValid() const override { return true; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent()->window(); }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(const_cast<Anuncio*>(&anuncio_));
+    }
+    QAccessibleInterface* child(int /*indice*/) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface* /*hijo*/) const override { return -1; }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QString text(QAccessible::Text tipo) const override {
+        return tipo == QAccessible::Name ? anuncio_.Texto() : QString();
+    }
+    void setText(QAccessible::Text /*tipo*/, const QString& /*texto*/) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State estado;
+        estado.invisible = true;
+        return estado;
+    }
+
+  private:
+    const Anuncio& anuncio_;
+};
+
+// An announcement: a notification with no name of its own, since Orca speaks
+// a notification's name and then the labels inside it that differ from it,
+// and shows only those in braille.
 class AnuncioAccesible final : public QAccessibleWidget {
   public:
     explicit AnuncioAccesible(QWidget* anuncio)
         : QAccessibleWidget(anuncio, QAccessible::Notification) {}
-    // Read from the object, so that no name-change event goes out: Qt 6.4
-    // sends the object instead of the new name with it.
-    QString text(QAccessible::Text tipo) const override {
-        if (tipo == QAccessible::Name) {
-            return static_cast<const Anuncio*>(widget())->Texto();
+    ~AnuncioAccesible() override {
+        if (texto_ != 0) {
+            QAccessible::deleteAccessibleInterface(texto_);
         }
-        return QAccessibleWidget::text(tipo);
     }
+    AnuncioAccesible(const AnuncioAccesible&) = delete;
+    AnuncioAccesible& operator=(const AnuncioAccesible&) = delete;
+
+    QString text(QAccessible::Text tipo) const override {
+        return tipo == QAccessible::Name ? QString() : QAccessibleWidget::text(tipo);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int indice) const override {
+        if (indice != 0) {
+            return nullptr;
+        }
+        if (texto_ == 0) {
+            texto_ = QAccessible::registerAccessibleInterface(
+                new TextoDeAnuncio(*static_cast<const Anuncio*>(widget())));
+        }
+        return QAccessible::accessibleInterface(texto_);
+    }
+    int indexOfChild(const QAccessibleInterface* hijo) const override {
+        return texto_ != 0 && hijo == QAccessible::accessibleInterface(texto_) ? 0 : -1;
+    }
+
+  private:
+    mutable QAccessible::Id texto_ = 0;
 };
 
 // A line of the status bar: its text, and which line it is.

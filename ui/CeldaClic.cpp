@@ -62,18 +62,18 @@ CeldaClic::CeldaClic(QWidget* padre) : EtiquetaClic(padre) {
     InstalarAccesibles();
 }
 
-void CeldaClic::PonerDescripcion(const QString& descripcion) {
-    if (descripcion == descripcion_) {
+void CeldaClic::PonerEstado(const QString& estado) {
+    if (estado == estado_) {
         return;
     }
     const QString antes = Texto();
-    descripcion_ = descripcion;
+    estado_ = estado;
     QAccessibleTextUpdateEvent cambio(this, 0, antes, Texto());
     QAccessible::updateAccessibility(&cambio);
 }
 
 QString CeldaClic::Texto() const {
-    return TextoDeCelda(accessibleName(), descripcion_);
+    return TextoDeCelda(lugar_, estado_);
 }
 
 void CeldaClic::paintEvent(QPaintEvent* evento) {

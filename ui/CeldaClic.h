@@ -30,21 +30,26 @@ class EtiquetaClic : public QLabel {
 // A cell of a grid. Only the keys of the grids give it the keyboard focus
 // (neither Tab nor a click does); while it has it, it draws a focus frame
 // inside its border, and assistive technology knows it as a focusable part of
-// the window, named by its place and described by what it shows.
+// the window, named by what it says as it gets the focus.
 class CeldaClic final : public EtiquetaClic {
     Q_OBJECT
   public:
     explicit CeldaClic(QWidget* padre);
 
-    // What the cell shows, in words, as assistive technology reads it. Setting
-    // it raises no description-change event: Qt 6.4 would send the cell
-    // instead of the new text with it, which a screen reader cannot speak; the
-    // window announces the change itself. The cell's text changes with it, as
-    // a text change, which Orca shows in braille and does not speak.
-    const QString& Descripcion() const { return descripcion_; }
-    void PonerDescripcion(const QString& descripcion);
-    // The cell's text, which braille shows and flat review reads: its name
-    // (its place), then what it shows.
+    // The cell's place, which stays.
+    void PonerLugar(const QString& lugar) { lugar_ = lugar; }
+    // What the cell shows, in words. The cell's text changes with it, as a
+    // text change, which Orca shows in braille and does not speak.
+    const QString& Estado() const { return estado_; }
+    void PonerEstado(const QString& estado);
+    // Its name: what it says as it gets the focus, its state first. Setting
+    // it raises no name-change event: Qt 6.4 would send the cell instead of
+    // the new text with it, which a screen reader cannot speak; the window
+    // announces a change of state itself.
+    const QString& Dicho() const { return dicho_; }
+    void PonerDicho(const QString& dicho) { dicho_ = dicho; }
+    // The cell's text, which braille shows and flat review reads: its place,
+    // then what it shows.
     QString Texto() const;
 
   protected:
@@ -55,7 +60,9 @@ class CeldaClic final : public EtiquetaClic {
     void focusOutEvent(QFocusEvent* evento) override;
 
   private:
-    QString descripcion_;
+    QString lugar_;
+    QString estado_;
+    QString dicho_;
 };
 
 // Swallows the double-click event of the buttons it is installed on. Without

@@ -263,8 +263,9 @@ void Form1::CrearGrillas() {
             celda->setLineWidth(1);
             celda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
             Colorear(celda, paletaCeldas);
-            celda->setAccessibleName(NombreDeCelda(cual, i));
-            celda->PonerDescripcion(lector_.Estado(cual, i));
+            celda->PonerLugar(LugarDeCelda(cual, i));
+            celda->PonerEstado(lector_.Estado(cual, i));
+            celda->PonerDicho(lector_.AlEnfocar(cual, i));
             celdas[i] = celda;
         }
     };

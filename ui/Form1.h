@@ -84,6 +84,13 @@ class Form1 final : public QMainWindow, public Vista {
     void PonerLinea(Linea linea, std::string_view texto);
     void Describir();
     void AnunciarCelda(Grilla grilla, int indice, std::string_view texto, ColorCelda color);
+    struct LugarEnGrilla {
+        Grilla grilla;
+        int indice;
+    };
+    CeldaClic* Celda(LugarEnGrilla lugar) const;
+    // The grid and index of a control that is a cell.
+    std::optional<LugarEnGrilla> LugarDe(const QWidget* control) const;
     void Anunciar(const std::optional<Dicho>& dicho);
     void TrasCuadro();
     void AlPulsar();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 
 #include "ui/Anuncio.h"
 #include "ui/CeldaClic.h"
@@ -28,11 +29,22 @@ void Form1::PrepararLector() {
     // A screen reader speaks the window's description each time the window
     // gets the focus back, after every message box.
     setAccessibleDescription(lector_.Descripcion());
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* /*antes*/, QWidget* ahora) {
-        if (ahora != nullptr && ahora->window() == this) {
-            lector_.EnGrilla(qobject_cast<CeldaClic*>(ahora) != nullptr);
-            Describir();
+    // A cell's name says the grid when the focus comes to it from elsewhere;
+    // the cell it left says its state and place alone again.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* ahora) {
+        if (ahora == nullptr || ahora->window() != this) {
+            return;
         }
+        const std::optional<LugarEnGrilla> previa = LugarDe(antes);
+        const std::optional<LugarEnGrilla> lugar = LugarDe(ahora);
+        lector_.Enfocar(lugar ? std::optional(lugar->grilla) : std::nullopt,
+                        lugar ? lugar->indice : -1);
+        for (const std::optional<LugarEnGrilla>& cual : {previa, lugar}) {
+            if (cual) {
+                Celda(*cual)->PonerDicho(lector_.AlEnfocar(cual->grilla, cual->indice));
+            }
+        }
+        Describir();
     });
     // In the status bar, so that screen readers speak it without a role word;
     // hidden, so that the status bar reads the two lines only.
@@ -46,6 +58,21 @@ void Form1::PrepararLector() {
         Anunciar(Dicho{Fuente::Pedido, TodasLasTeclas()});
         anuncio_->Enviar();
     });
+}
+
+CeldaClic* Form1::Celda(LugarEnGrilla lugar) const {
+    return (lugar.grilla == Grilla::Maquina ? celdasMaquina_ : celdasJugador_)[lugar.indice];
+}
+
+std::optional<Form1::LugarEnGrilla> Form1::LugarDe(const QWidget* control) const {
+    for (const Grilla grilla : {Grilla::Maquina, Grilla::Jugador}) {
+        const auto& celdas = grilla == Grilla::Maquina ? celdasMaquina_ : celdasJugador_;
+        const auto celda = std::find(celdas.begin(), celdas.end(), control);
+        if (control != nullptr && celda != celdas.end()) {
+            return LugarEnGrilla{grilla, static_cast<int>(celda - celdas.begin())};
+        }
+    }
+    return std::nullopt;
 }
 
 void Form1::Anunciar(const std::optional<Dicho>& dicho) {
@@ -70,10 +97,11 @@ void Form1::AnunciarCelda(Grilla grilla, int indice, std::string_view texto, Col
     // The cell under the cursor tells its change at once; after a message box
     // the focus coming back to it tells it. Any other cell tells it when the
     // cursor reaches it.
-    CeldaClic* celda = (grilla == Grilla::Maquina ? celdasMaquina_ : celdasJugador_)[indice];
+    CeldaClic* celda = Celda({grilla, indice});
     const bool bajoElCursor = !trasCuadro_ && celda->window()->focusWidget() == celda;
     Anunciar(lector_.PonerCelda(grilla, indice, texto, color, bajoElCursor));
-    celda->PonerDescripcion(lector_.Estado(grilla, indice));
+    celda->PonerEstado(lector_.Estado(grilla, indice));
+    celda->PonerDicho(lector_.AlEnfocar(grilla, indice));
 }
 
 void Form1::TrasCuadro() {

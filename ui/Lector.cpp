@@ -71,7 +71,7 @@ std::optional<QString> TiroDeLaMaquina(std::string_view texto) {
 
 }  // namespace
 
-QString NombreDeCelda(Grilla grilla, int indice) {
+QString LugarDeCelda(Grilla grilla, int indice) {
     return QStringLiteral("%1, fila %2, columna %3")
         .arg(grilla == Grilla::Maquina ? QStringLiteral("Mis barcos")
                                        : QStringLiteral("Tus barcos"))
@@ -98,6 +98,17 @@ QString EstadoDeCelda(const VistaDeCelda& celda) {
         estado += QStringLiteral(", muestra ") + visible;
     }
     return estado;
+}
+
+QString DichoDeCelda(Grilla grilla, int indice, const QString& estado, bool conGrilla) {
+    const QString dicho =
+        QStringLiteral("%1, %2 %3").arg(estado).arg(indice / kLado).arg(indice % kLado);
+    if (!conGrilla) {
+        return dicho;
+    }
+    return (grilla == Grilla::Maquina ? QStringLiteral("Mis barcos, ")
+                                      : QStringLiteral("Tus barcos, ")) +
+           dicho.front().toLower() + dicho.mid(1);
 }
 
 QString TextoDeCelda(const QString& nombre, const QString& estado) {
@@ -256,6 +267,18 @@ std::optional<Dicho> Lector::PonerCelda(Grilla grilla, int indice, std::string_v
         return std::nullopt;
     }
     return Dicho{Fuente::Celda, ahora};
+}
+
+void Lector::Enfocar(std::optional<Grilla> grilla, int indice) {
+    grillaNueva_ = grilla.has_value() && grilla != grillaDelFoco_;
+    grillaDelFoco_ = grilla;
+    celdaDelFoco_ = grilla ? indice : -1;
+    enGrilla_ = grilla.has_value();
+}
+
+QString Lector::AlEnfocar(Grilla grilla, int indice) const {
+    const bool enfocada = grillaDelFoco_ == grilla && celdaDelFoco_ == indice;
+    return DichoDeCelda(grilla, indice, Estado(grilla, indice), enfocada && grillaNueva_);
 }
 
 QString Lector::Estado(Grilla grilla, int indice) const {

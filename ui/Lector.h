@@ -44,14 +44,20 @@ struct VistaDeCelda {
     ColorCelda color = ColorCelda::Inicial;
 };
 
-// "Mis barcos, fila 3, columna 7": the grid by its heading, then row and
-// column as the digits beside the grid show them.
-QString NombreDeCelda(Grilla grilla, int indice);
+// "Mis barcos, fila 3, columna 7": the cell's place, as braille shows it and
+// flat review reads it: the grid by its heading, then row and column as the
+// digits beside the grid show them.
+QString LugarDeCelda(Grilla grilla, int indice);
 
 // "Sin disparar", "Agua, muestra .", "Tocado, muestra X", "Sin disparar,
 // muestra 3": whether it was fired at and what it hit, then its text
 // without the blank that some ship sizes carry.
 QString EstadoDeCelda(const VistaDeCelda& celda);
+
+// What a cell says as it gets the focus, shortest first: its state, then its
+// row and column as two digits ("Sin disparar, 0 2"); with the grid's name
+// first when the focus comes from elsewhere ("Mis barcos, sin disparar, 3 7").
+QString DichoDeCelda(Grilla grilla, int indice, const QString& estado, bool conGrilla);
 
 // The cell's text, which braille shows and flat review reads: its place, then
 // what it shows ("Mis barcos, fila 3, columna 7. Agua, muestra .").
@@ -81,8 +87,13 @@ QString TodasLasTeclas();
 // What the game window tells, from what it shows.
 class Lector {
   public:
-    // Whether the keyboard is in a grid.
-    void EnGrilla(bool enGrilla) { enGrilla_ = enGrilla; }
+    // The focus moves, inside the window, to that cell or (with no grid) to
+    // another control. A box or another window in between is no move: the
+    // focus that comes back from it to the grid it left is no news.
+    void Enfocar(std::optional<Grilla> grilla, int indice);
+    // What the cell says as it has the focus (DichoDeCelda): the grid's name
+    // when the focus came to this cell from outside its grid.
+    QString AlEnfocar(Grilla grilla, int indice) const;
 
     // The window's own description, which a screen reader speaks as the
     // window gets the focus: nothing in a grid, where the player knows the
@@ -128,7 +139,10 @@ class Lector {
     QString mensajes_;
     // From the player's shot until the turn comes back.
     bool turnoDeLaMaquina_ = false;
-    bool enGrilla_ = false;
+    bool enGrilla_ = false;  // whether the keyboard is in a grid
+    std::optional<Grilla> grillaDelFoco_;
+    int celdaDelFoco_ = -1;
+    bool grillaNueva_ = false;
     // Some status was shown: the first one the description told already.
     bool empezado_ = false;
 };

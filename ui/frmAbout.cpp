@@ -33,7 +33,7 @@ QRect Regla(int x1, int y, int alto) {
 frmAbout::frmAbout(QWidget* dueno, std::function<void()> sysInfo)
     : QDialog(dueno), sysInfo_(std::move(sysInfo)) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("Acerca del autor"));
+    setWindowTitle(QString::fromUtf8(textos::kTituloAcerca));
     // Fixed dialog border; control menu with its close box, nothing else.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QStyleOptionFrame>
 
+#include "engine/Textos.h"
 #include "engine/Version.h"
 #include "ui/Centrar.h"
 #include "ui/Controles.h"
@@ -41,7 +42,8 @@ void AjustarATexto(QLabel* etiqueta) {
 
 frmSplash::frmSplash(std::function<void()> abrirJuego) : abrirJuego_(std::move(abrirJuego)) {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Olvenca"));  // never shown; names the window to the desktop
+    setWindowTitle(
+        QString::fromUtf8(textos::kTituloOlvenca));  // never shown; names the window to the desktop
     // No caption, no control menu, not in the taskbar.
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     setFixedSize(Pixeles(splash::kAnchoCliente) + 2 * splash::kBorde,

@@ -1,19 +1,34 @@
 #!/usr/bin/python3
 """Plays one whole game of the real program from the keyboard, as teclado.py
-does, with Orca listening, then checks what Orca spoke: the "SPEECH OUTPUT"
-lines of its debug log, each with its time.
+does, with Orca listening and speaking in real time, then checks what the
+player heard.
 
-It fails when a cell the cursor moves to is spoken without its state, or with
-another state than the screen shows; when a shot of either side, a turn change
-or any other change of the status and message lines is not spoken within
-0.5 s; when a box is not spoken with its title and text; when a row or column
-summary, the status lines read again, the status-bar command or "where am I"
-disagree with what the screen shows; when an utterance repeats more than twice
-in a row; or when anything is spoken in English. Before the game, it checks that an
-Orca started after the game hears it.
+Orca runs with its debug output ("SPEECH OUTPUT" and "BRAILLE LINE" lines,
+each with its time), and inside Orca every message sent to speech-dispatcher
+is noted with speech-dispatcher's own reports on it: when it began, ended or
+was cancelled, which is when it was heard, as the sound plays at its rate.
+
+The player keeps a sighted player's pace: after a move it goes on once the
+cell's coordinates have been heard; it fires as soon as the turn comes back
+and "Tu turno" has been heard, or a second after the turn came back when
+"Tu turno" has not begun by then; it closes a box once its text has been
+heard (a blind player knows of a box by its speech). With
+ORCA_RITMO=escucha it waits instead until speech is silent before every key.
+
+It fails when the result of a shot of the player's, a shot of the computer or
+"Tu turno" is cut or never begins; when "Tu turno" begins more than 1 s after
+the turn comes back; when a cell the cursor moves to is spoken without its
+state, with another state than the screen shows, or shown in braille without
+its state; when flat review reads the grid as blank; when a change of the
+status and message lines is not sent to speech within 0.5 s; when a box is not
+spoken with its title and text; when a row or column summary, the status lines
+read again, the status-bar command or "where am I" disagree with what the
+screen shows; when an utterance repeats more than twice in a row; or when
+anything is spoken in English. Before the game, it checks that an Orca started
+after the game hears it and reviews it.
 
 Usage: orca.py PROGRAM TITLE ORCA LOG PREFS   (under X with a window manager, a
-session bus and the AT-SPI bus; see orca.sh)
+session bus, the AT-SPI bus and a sound server; see orca.sh)
 """
 import datetime
 import os
@@ -24,24 +39,16 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import teclado  # noqa: E402
-from teclado import Atspi, Falla, Partida, ahora  # noqa: E402
+from oido import PALABRA_DE_ESTADO, coordenadas, informe, oido  # noqa: E402
+from teclado import (NOMBRE_CELDA, Atspi, DichoDeCelda, Falla, GLib, Hijos, Partida, Tecla,  # noqa: E402
+                     TextoDeAnuncio, ahora)
+from voz import Orca, reloj, segundos  # noqa: E402
 
-PLAZO = 0.5  # s: from a change on the screen to its speech
-# Orca with its debug output at the level of its speech, line-buffered, so
-# that the log is whole whenever it is read.
-ARRANQUE = """
-import runpy, sys
-from orca import debug
-debug.debugLevel = debug.LEVEL_INFO
-debug.debugFile = open(sys.argv[1], "w", buffering=1)
-orca = sys.argv[2]
-sys.argv = ["orca"] + sys.argv[3:]
-runpy.run_path(orca, run_name="__main__")
-"""
-HABLA = re.compile(r"^(\d\d):(\d\d):(\d\d)\.(\d{6}) - SPEECH OUTPUT: '(.*)'"
-                   r"(?: voice=\S+)? ?(?:\{[^{}]*\})?\s*$")
+PLAZO = 0.5  # s: from a change on the screen to Orca sending its speech
+ATENCION = 1.0  # s: how long a player waits for speech to begin before acting
+REVISION = 20  # s: the longest Orca may take to review a line of the window
 ESTADO = re.compile(r"^(Sin disparar|Agua|Tocado)(, muestra .+)?\.?$")
+EN_BLANCO = "en blanco"
 # Words of Orca's own in English: roles, states, commands, messages.
 INGLES = {"screen", "reader", "on", "off", "dialog", "alert", "button", "push", "check", "box",
           "label", "frame", "notification", "status", "bar", "table", "cell", "not", "found",
@@ -53,9 +60,6 @@ def sin_punto(texto):
     """The text without the full stop that Orca may add at its end."""
     return texto.rstrip(". ")
 
-
-def reloj():
-    return datetime.datetime.now()
 
 
 # -- the sentences the game speaks, built here from what the screen shows --
@@ -87,41 +91,107 @@ def resumen(cabeza, descripciones):
     return f"{cabeza}: " + "; ".join(partes) + "."
 
 
-class PartidaOida(Partida):
-    """The game of teclado.py, noting when each thing happened on the screen
-    and what Orca should have said for it."""
 
-    def __init__(self, programa, orca, registro, preferencias):
-        self.registro = registro
-        self.orca = subprocess.Popen(["/usr/bin/python3", "-c", ARRANQUE, registro, orca,
-                                      "-u", preferencias], stdout=subprocess.DEVNULL)
-        self.esperar_orca()
-        self.movidas = []  # (time, cell name, its state as the screen shows it)
+class PartidaOida(Partida):
+    """The game of teclado.py played by ear, noting when each thing happened
+    on the screen and what Orca should have said for it."""
+
+    def __init__(self, programa, titulo, orca, escucha):
+        self.orca = orca
+        self.escucha = escucha  # a player who waits for silence before every key
+        self.movidas = []  # (time, cell's place, what it must say, its state as the screen shows it)
         self.esperados = []  # (time, text Orca must speak within PLAZO, why)
         self.cambios = []  # (time, line, text): every change of the two lines
-        self.ordenes = []  # (time, key) of every key sent
+        self.ordenes = []  # (time, key, focused name) of every key sent
+        self.focos_en = []  # (time, focused name) of every focus change
+        self.cajas_en = []  # (time, title, text) of every box
+        self.anuncios_en = []  # (time, text) of every announcement
+        self.por_oir = []  # (since, what the player waits to hear before the next key)
+        self.revisiones = []  # (time, where): flat review of the current line
         self.jugadas = 0
-        original = teclado.Tecla
+        super().__init__(programa, titulo, self.tecla_oida)
+        self.oyente = Atspi.EventListener.new(self._evento)
+        for tipo in ("object:property-change:accessible-name", "object:state-changed:focused",
+                     "object:state-changed:showing"):
+            self.oyente.register(tipo)
 
-        def tecla(nombre):
-            # A player who listens: the next key once Orca has had its say.
-            self.esperar_calma()
-            self.ordenes.append((reloj(), nombre))
-            original(nombre)
-        teclado.Tecla = tecla
-        super().__init__(programa)
-        self.oyente = Atspi.EventListener.new(self._cambio)
-        self.oyente.register("object:property-change:accessible-name")
+    def _evento(self, e):
+        cuando = reloj()
+        try:
+            if e.type.startswith("object:property-change:accessible-name"):
+                if e.source.get_role() == Atspi.Role.LABEL:
+                    linea = e.source.get_description()
+                    if linea in ("Línea de estado", "Línea de mensajes"):
+                        self.cambios.append((cuando, linea, e.source.get_name()))
+            elif e.type.startswith("object:state-changed:focused") and e.detail1 == 1:
+                self.focos_en.append((cuando, e.source.get_name()))
+            elif e.type.startswith("object:state-changed:showing") and e.detail1 == 1:
+                if e.source.get_role() == Atspi.Role.NOTIFICATION:
+                    self.anuncios_en.append((cuando, TextoDeAnuncio(e.source)))
+        except GLib.Error:
+            pass
 
-    def esperar_orca(self):
-        fin = ahora() + 60
+    # -- the player's pace ------------------------------------------------------
+    def tecla_oida(self, nombre):
+        """A key once the player has heard what it waits for."""
+        self.esperar_calma()
+        caja = self.lector.caja
+        if nombre == "Return" and caja is not None:
+            self.cajas_en.append((self.focos_en[-1][0] if self.focos_en else reloj(),) + caja)
+        if self.escucha:
+            self.esperar_silencio()
+        else:
+            # A player knows of a box by its speech: it is closed once its
+            # text has been heard.
+            # The help, which the player knows, once its text has begun.
+            if nombre == "Return" and caja is not None and caja[1]:
+                inicio = " ".join(caja[1].split()[:3])
+                self.por_oir.append((self.cajas_en[-1][0], lambda d: inicio in d.texto, None, None, True,
+                                     caja[0].startswith("Ayuda")))
+            # The turn's speech may have been sent with the computer's shot.
+            ultima = self.ordenes[-1][0] if self.ordenes else reloj()
+            vuelta = [t for t, linea, texto in self.cambios
+                      if t >= ultima and linea == "Línea de estado" and texto == "Tu turno"]
+            if vuelta:
+                self.por_oir.append((vuelta[-1], lambda d: "tu turno" in d.texto.lower(), ultima))
+            for desde, que, *mas in self.por_oir:
+                self.oir(desde, que, *mas)
+        self.por_oir = []
+        self.ordenes.append((reloj(), nombre, self.foco()))
+        Tecla(nombre)
+
+    def oir(self, desde, que, buscar=None, empieza=None, tras_lo_anterior=False, basta_comienzo=False):
+        """Until the utterance that que picks, sent since buscar (since desde
+        when None), has been heard to its end (has begun, with
+        basta_comienzo), or when neither it nor what empieza picks has begun
+        ATENCION s after desde; tras_lo_anterior: ATENCION s after speech fell
+        silent without it."""
+        buscar = buscar or desde - datetime.timedelta(seconds=0.2)
+        empieza = empieza or que
+        fin = ahora() + 20
+        callado = None
         while ahora() < fin:
-            if self.orca.poll() is not None:
-                raise Falla(f"Orca ended with status {self.orca.returncode} before it spoke")
-            if any(t == "Lector de pantalla activado." for _, t in self.habla()):
+            self.lector.bombear()
+            enviados = self.orca.enviados(buscar)
+            if any(d.terminado() or (basta_comienzo and d.comienzo) for d in enviados if que(d)):
                 return
-            time.sleep(0.2)
-        raise Falla("Orca did not say that it is on within 60 s")
+            if tras_lo_anterior:
+                if not self.orca.callado():
+                    callado = None
+                elif callado is None:
+                    callado = reloj()
+                elif segundos(callado, reloj()) > ATENCION:
+                    return
+            elif not any(d.comienzo for d in enviados if empieza(d)) and segundos(desde, reloj()) > ATENCION:
+                return
+            time.sleep(0.02)
+
+    def esperar_silencio(self):
+        """Until everything sent to speech has been spoken or cancelled."""
+        fin = ahora() + 60
+        while ahora() < fin and not self.orca.callado():
+            self.lector.bombear(0.05)
+        self.esperar_calma()
 
     def esperar_calma(self, quieto=0.15, plazo=5.0):
         """Until Orca's log has not grown for `quieto` seconds: Orca has
@@ -129,63 +199,38 @@ class PartidaOida(Partida):
         fin, tamano, desde = ahora() + plazo, -1, ahora()
         while ahora() < fin:
             self.lector.bombear()
-            nuevo = os.path.getsize(self.registro)
+            nuevo = os.path.getsize(self.orca.registro)
             if nuevo != tamano:
                 tamano, desde = nuevo, ahora()
             elif ahora() - desde >= quieto:
                 return
             time.sleep(0.02)
 
-    def _cambio(self, e):
-        try:
-            if e.source.get_role() == Atspi.Role.LABEL:
-                linea = e.source.get_description()
-                if linea in ("Línea de estado", "Línea de mensajes"):
-                    self.cambios.append((reloj(), linea, e.source.get_name()))
-        except teclado.GLib.Error:
-            pass
-
-    def habla(self):
-        """Every utterance of Orca so far: (time, text). The log is read on
-        from where the last call stopped."""
-        if not hasattr(self, "_dichos"):
-            self._dichos, self._leido, self._resto = [], 0, b""
-        if not os.path.exists(self.registro):
-            return self._dichos
-        with open(self.registro, "rb") as registro:
-            registro.seek(self._leido)
-            nuevo = registro.read()
-        self._leido += len(nuevo)
-        lineas = (self._resto + nuevo).split(b"\n")
-        self._resto = lineas.pop()
-        hoy = datetime.date.today()
-        for linea in lineas:
-            m = HABLA.match(linea.decode("utf-8", errors="replace"))
-            if m:
-                h, mi, s, us = (int(g) for g in m.groups()[:4])
-                cuando = datetime.datetime.combine(hoy, datetime.time(h, mi, s, us))
-                if cuando > reloj() + datetime.timedelta(hours=1):
-                    cuando -= datetime.timedelta(days=1)
-                self._dichos.append((cuando, m.group(5).strip()))
-        return self._dichos
-
     def esperar_dicho(self, desde, texto, plazo=3.0):
-        """Until Orca has spoken texto since desde, as a player waits to hear
-        where the cursor went; a miss is found by comprobar()."""
+        """Until Orca has sent texto to speech since desde; a miss is found by comprobar()."""
         fin = ahora() + plazo
         while ahora() < fin:
             self.lector.bombear()
-            if any(t >= desde and d == texto for t, d in reversed(self.habla()[-20:])):
+            if any(t >= desde and d == texto for t, d in reversed(self.orca.habla()[-20:])):
                 return
             time.sleep(0.02)
 
     # -- what the game does, with what Orca must say for it -------------------
+    def leer_controles(self, ventana):
+        self.ventana_en = reloj()
+        super().leer_controles(ventana)
+
     def pulsar_hasta_foco(self, tecla, nombre):
         super().pulsar_hasta_foco(tecla, nombre)
-        if teclado.NOMBRE_CELDA.match(nombre):
-            self.esperar_dicho(self.ordenes[-1][0], nombre + ".")
+        celda = NOMBRE_CELDA.match(nombre)
+        if celda:
+            desde = self.ordenes[-1][0]
+            dicho = self.dicho()
+            self.esperar_dicho(desde, dicho + ".")
             grilla, fila, columna = self.donde()
-            self.movidas.append((self.ordenes[-1][0], nombre, self.descripcion(grilla, fila, columna)))
+            self.movidas.append((desde, nombre, dicho, self.descripcion(grilla, fila, columna)))
+            lugar = coordenadas(fila, columna)
+            self.por_oir.append((desde, lambda d: lugar.search(d.texto)))
 
     def ayuda(self):
         super().ayuda()
@@ -196,6 +241,7 @@ class PartidaOida(Partida):
         self.leer_lineas()
         self.donde_estoy()
         self.barra_de_estado()
+        self.revisar("on my grid with the fleet placed")
 
     def ir_a(self, fila, columna):
         super().ir_a(fila, columna)
@@ -206,11 +252,17 @@ class PartidaOida(Partida):
                 self.leer_lineas()
 
     def pedir(self, tecla, texto, por):
-        self.lector.bombear(0.3)  # what the last action said has been said
-        Tecla = teclado.Tecla
-        Tecla(tecla)
-        self.esperados.append((self.ordenes[-1][0], texto, por))
-        self.lector.bombear(0.6)
+        self.tecla(tecla)
+        desde = self.ordenes[-1][0]
+        self.esperados.append((desde, texto, por))
+        self.esperar_dicho(desde, texto)
+
+    def revisar(self, donde):
+        """Orca's flat review reads the current line (KP_Up, the keypad's 8)."""
+        self.tecla("KP_Up")
+        desde = self.ordenes[-1][0]
+        self.revisiones.append((desde, donde))
+        revision_oida(self.orca, desde, self.lector.bombear)
 
     def leer_lineas(self):
         """F and C on the current cell: its row and column as the screen shows them."""
@@ -237,56 +289,91 @@ class PartidaOida(Partida):
             if objeto.get_description() in descripciones:
                 hallados.append(objeto)
             if objeto.get_role() in (Atspi.Role.FRAME, Atspi.Role.FILLER, Atspi.Role.STATUS_BAR):
-                pendientes.extend(teclado.Hijos(objeto))
+                pendientes.extend(Hijos(objeto))
         return hallados
 
     def donde_estoy(self):
-        grilla, fila, columna = self.donde()
-        self.pedir("KP_Enter", self.descripcion(grilla, fila, columna) + ".", "where am I")
+        self.pedir("KP_Enter", self.dicho() + ".", "where am I")
 
     def barra_de_estado(self):
         """Orca's status-bar command (Orca+KP_Enter twice) reads the status line."""
         estado, _ = self.lineas()
-        self.lector.bombear(0.3)
-        teclado.Tecla("Insert+KP_Enter")
-        teclado.Tecla("Insert+KP_Enter")
+        self.tecla("Insert+KP_Enter")
+        # The second press at once, or Orca takes it for a press of its own.
+        Tecla("Insert+KP_Enter")
         desde = self.ordenes[-1][0]
         self.esperados.append((desde, "barra de estado.", "the status-bar command"))
         self.esperados.append((desde, estado + ".", "the status bar's status line"))
         # Orca goes on working quietly for most of a second after it has
         # spoken the status bar: the next key waits for the end of the command.
         self.esperar_dicho(desde, estado + ".")
-        marca = os.path.getsize(self.registro)
+        marca = os.path.getsize(self.orca.registro)
         fin = ahora() + 5
         while ahora() < fin:
             self.lector.bombear(0.05)
-            with open(self.registro, "rb") as registro:
+            with open(self.orca.registro, "rb") as registro:
                 registro.seek(marca)
                 if b"TOTAL PROCESSING TIME" in registro.read():
                     break
 
-    # -- what Orca said ---------------------------------------------------------
-    def comprobar(self):
-        dichos = self.habla()
+    # -- what Orca sent ---------------------------------------------------------
+    def comprobar_envios(self):
+        """What Orca sent to speech and braille against what the screen showed."""
+        dichos = self.orca.habla()
+        braille = self.orca.braille()
         fallas = []
         segundo = datetime.timedelta(seconds=PLAZO)
 
         def dicho(desde, texto, plazo=segundo):
             return any(desde <= t <= desde + plazo and sin_punto(texto) in d for t, d in dichos)
 
-        # Each move: the cell's name, then its state as the screen shows it.
-        for cuando, nombre, estado in self.movidas:
+        # Each move: the cell's state as the screen shows it, its row and
+        # column, the grid's name when the grid changed, and nothing of it
+        # again; in braille its place and its state.
+        for k, (cuando, nombre, esperado, estado) in enumerate(self.movidas):
             despues = [d for t, d in dichos if cuando <= t <= cuando + segundo]
-            if nombre + "." not in despues:
-                fallas.append(f"the move to {nombre!r} was not spoken: {despues}")
+            if esperado + "." not in despues:
+                fallas.append(f"the move to {nombre!r} was not spoken as {esperado!r}: {despues}")
                 continue
-            siguiente = despues[despues.index(nombre + ".") + 1:][:1]
-            if [sin_punto(d) for d in siguiente] != [sin_punto(estado)]:
-                fallas.append(f"{nombre!r} was spoken with {siguiente}, not its state {estado!r}")
-        # Each change of the two lines, the shots and turns among them, within PLAZO.
+            siguiente = despues[despues.index(esperado + ".") + 1:][:1]
+            if [sin_punto(d) for d in siguiente] == [sin_punto(estado)]:
+                fallas.append(f"{nombre!r} was spoken with its state twice: {esperado!r}, {siguiente}")
+            lineas = [b for t, b in braille if cuando <= t <= cuando + segundo]
+            if not any(f"{nombre}. {estado}" in b for b in lineas):
+                fallas.append(f"{nombre!r} was shown in braille without its place and state {estado!r}: {lineas}")
+        # Each announcement that Orca spoke it also flashed in braille.
+        for cuando, texto in self.anuncios_en:
+            for t, d in dichos:
+                if t >= cuando and texto and sin_punto(d) == sin_punto(texto):
+                    if not any(t - segundo <= tb <= t + segundo and sin_punto(b) == sin_punto(texto)
+                               for tb, b in braille):
+                        fallas.append(f"the announcement {texto!r} was spoken and not shown in braille")
+                    break
+        # Each change of the two lines within PLAZO, in the game's words: the
+        # computer's shot by its row and column, and neither "Mi turno" nor
+        # "Mi tiro es:" before the target; the player's shot by its result,
+        # which oido() follows.
         for cuando, linea, texto in self.cambios:
-            if texto.strip() and not dicho(cuando - datetime.timedelta(seconds=0.05), texto.strip()):
+            texto = texto.strip()
+            desde = cuando - datetime.timedelta(seconds=0.05)
+            tiro = re.match(r"^Mi tiro es: (\d),(\d)", texto)
+            if not texto or texto in ("Mi turno", "Mi tiro es:") or texto.startswith("Tu tiro fue:"):
+                continue
+            # What to do at the start, the window's description tells.
+            if cuando == self.cambios[0][0] and any(texto in d.texto for d in self.orca.enviados()):
+                continue
+            if tiro:
+                lugar = coordenadas(*tiro.groups())
+                if not any(desde <= t <= desde + segundo and lugar.search(d) for t, d in dichos):
+                    fallas.append(f"{linea} {texto!r}: its row and column not spoken within {PLAZO} s")
+            elif not dicho(desde, texto):
                 fallas.append(f"{linea} {texto!r} was not spoken within {PLAZO} s")
+        # After a ship is placed, the size the game chose next.
+        ubicados = [t for t, tecla, foco in self.ordenes
+                    if tecla == "space" and (foco or "").startswith("Tus barcos")]
+        for cuando in ubicados[:-1]:
+            if not any(cuando <= t <= cuando + 3 * segundo and re.search(r"\bBarco \d", d) for t, d in dichos):
+                fallas.append(f"no size spoken after the ship placed at {cuando:%H:%M:%S.%f}")
         # What was asked for.
         for cuando, texto, por in self.esperados:
             if not dicho(cuando, texto, datetime.timedelta(seconds=1.5)):
@@ -301,12 +388,6 @@ class PartidaOida(Partida):
                 texto = "Muchas gracias por usar este programa."
             if not any(titulo in d and texto in " ".join(textos[i:i + 2]) for i, d in enumerate(textos)):
                 fallas.append(f"the box {titulo!r} was not spoken with its text {texto!r}")
-        # The computer's hit told before its "Te dí" box.
-        for i, d in enumerate(textos):
-            if "La máquina dice:" in d and "Te dí" in " ".join(textos[i:i + 2]):
-                antes = [x for x in textos[max(0, i - 4):i] if re.search(r"Mi tiro es: \d,\d", x)]
-                if not antes:
-                    fallas.append(f"the box 'Te dí' came without where: {textos[max(0, i - 4):i + 1]}")
         # No utterance more than twice in a row.
         for i in range(len(textos) - 2):
             if textos[i] == textos[i + 1] == textos[i + 2]:
@@ -316,76 +397,124 @@ class PartidaOida(Partida):
             ingles = INGLES & set(re.findall(r"[a-z]+", d.lower()))
             if ingles:
                 fallas.append(f"English in {d!r}: {sorted(ingles)}")
-        if not any(d.startswith("Teclas: F6") for d in textos):
+        if not any("Teclas:" in d for d in textos):
             fallas.append("the window's keys were never spoken")
-        return dichos, fallas
+        fallas += revision_vacia(self.orca, self.revisiones)
+        return fallas
+
+def informe_braille(orca, movidas, anuncios, cajas):
+    braille = orca.braille()
+    segundo = datetime.timedelta(seconds=1)
+
+    def cerca(cuando):
+        return [b for t, b in braille if cuando <= t <= cuando + segundo]
+
+    con_estado = sum(1 for cuando, *_ in movidas if any(PALABRA_DE_ESTADO.search(b) for b in cerca(cuando)))
+    print(f"braille: {con_estado} of {len(movidas)} moves show the cell's state; "
+          f"e.g. {cerca(movidas[-1][0])[:2] if movidas else []}")
+    vistos = sum(1 for cuando, texto in anuncios
+                 if texto and any(texto[:12] in b for b in cerca(cuando - datetime.timedelta(seconds=0.1))))
+    ejemplo = next((cerca(cuando - datetime.timedelta(seconds=0.1))[:2] for cuando, texto in anuncios
+                    if texto), [])
+    print(f"braille: {vistos} of {len(anuncios)} announcements shown; e.g. {ejemplo}")
+    juego = [(cuando, titulo, texto) for cuando, titulo, texto in cajas if texto]
+    vistas = sum(1 for cuando, titulo, texto in juego if any(texto[:12] in b for b in cerca(cuando)))
+    ejemplo = next((cerca(cuando)[:2] for cuando, titulo, texto in juego if titulo == "Olvenca"), [])
+    print(f"braille: {vistas} of {len(juego)} boxes show their text; e.g. {ejemplo}")
 
 
-def tarde(programa, orca, registro, preferencias):
+def revision_oida(orca, desde, esperar):
+    """Until flat review's speech of the line has begun: Orca takes seconds
+    to gather the window's objects first."""
+    fin = ahora() + REVISION
+    while ahora() < fin and not any(d.comienzo or d.terminado() for d in orca.enviados(desde)):
+        esperar(0.05)
+
+
+def revision_vacia(orca, revisiones):
+    """Flat review of a line of a grid must read its cells with their states:
+    the first thing spoken after the key."""
+    fallas = []
+    for cuando, donde in revisiones:
+        dichos = [d.texto for d in orca.enviados(cuando)][:1]
+        print(f"flat review of the current line {donde}: {dichos[:3]}")
+        if not dichos or all(EN_BLANCO in d or not d for d in dichos):
+            fallas.append(f"flat review {donde} is blank: {dichos}")
+        elif not any(PALABRA_DE_ESTADO.search(d) for d in dichos):
+            fallas.append(f"flat review {donde} reads no cell's state: {dichos}")
+    return fallas
+
+
+def tarde(programa, titulo, orca, registro, preferencias):
     """A screen reader started after the game hears it: the game first, then
-    Orca, then F6 into the grids must be spoken."""
+    Orca, then F6 into the grids must be spoken, and flat review reads the grid."""
     juego = subprocess.Popen([programa])
     oyente = None
     try:
         fin = ahora() + 30
-        while subprocess.run(["xdotool", "search", "--name", f"^{teclado.TITULO}$"],
+        while subprocess.run(["xdotool", "search", "--name", f"^{titulo}$"],
                              stdout=subprocess.DEVNULL).returncode != 0:
             if ahora() > fin:
-                raise Falla(f"no window {teclado.TITULO!r} within 30 s")
+                raise Falla(f"no window {titulo!r} within 30 s")
             time.sleep(0.2)
-        oyente = subprocess.Popen(["/usr/bin/python3", "-c", ARRANQUE, registro, orca,
-                                   "-u", preferencias], stdout=subprocess.DEVNULL)
-        escucha = PartidaOida.__new__(PartidaOida)
-        escucha.registro, escucha.orca = registro, oyente
-        escucha.lector = teclado.Lector()
-        escucha.esperar_orca()
+        oyente = Orca(orca, registro, preferencias)
         time.sleep(1)
         desde = reloj()
-        subprocess.run(["xdotool", "key", "F6"], check=True)
-        escucha.esperar_dicho(desde, "Tus barcos, fila 0, columna 0.", plazo=5)
-        if not any(t >= desde and d == "Tus barcos, fila 0, columna 0." for t, d in escucha.habla()):
-            raise Falla(f"Orca, started after the game, did not speak F6 into the grid: {escucha.habla()[-5:]}")
+        Tecla("F6")
+        esperado = DichoDeCelda("Tus", 0, 0, "Sin disparar", True) + "."
+        fin = ahora() + 5
+        while ahora() < fin and not any(t >= desde and d == esperado for t, d in oyente.habla()):
+            time.sleep(0.05)
+        if not any(t >= desde and d == esperado for t, d in oyente.habla()):
+            raise Falla(f"Orca, started after the game, did not speak F6 into the grid: {oyente.habla()[-5:]}")
         print("Orca started after the game: F6 into the grid spoken")
+        time.sleep(1)
+        desde = reloj()
+        Tecla("KP_Up")
+        revision_oida(oyente, desde, time.sleep)
+        return revision_vacia(oyente, [(desde, "with Orca started after the game")])
     finally:
         juego.kill()
         juego.wait()
         if oyente is not None:
-            oyente.terminate()
-            try:
-                oyente.wait(15)
-            except subprocess.TimeoutExpired:
-                oyente.kill()
+            oyente.terminar()
 
 
 def main():
-    programa, teclado.TITULO, orca, registro, preferencias = sys.argv[1:6]
+    programa, titulo, orca, registro, preferencias = sys.argv[1:6]
+    escucha = os.environ.get("ORCA_RITMO") == "escucha"
     partida = None
+    oyente = None
     try:
-        tarde(programa, orca, registro + ".tarde", preferencias)
-        partida = PartidaOida(programa, orca, registro, preferencias)
+        fallas = tarde(programa, titulo, orca, registro + ".tarde", preferencias)
+        oyente = Orca(orca, registro, preferencias)
+        partida = PartidaOida(programa, titulo, oyente, escucha)
         partida.jugar()
-        dichos, fallas = partida.comprobar()
+        partida.fin = ahora()
+        fallas += partida.comprobar_envios()
+        medida, oidas = oido(partida)
+        fallas += oidas
     except Falla as falla:
         print(f"FAIL: {falla}", file=sys.stderr)
         if partida is not None:
             partida.programa.kill()
         return 1
     finally:
-        if partida is not None:
-            partida.orca.terminate()
-            try:
-                partida.orca.wait(15)
-            except subprocess.TimeoutExpired:
-                partida.orca.kill()
+        if oyente is not None:
+            oyente.terminar()
+    dichos = oyente.habla()
     estados = sum(1 for _, d in dichos if ESTADO.match(d))
     print(f"Orca spoke {len(dichos)} times: {len(partida.movidas)} moves with their states "
           f"({estados} states in all), {len(partida.cambios)} line changes, "
           f"{len(partida.esperados)} requests, {len(partida.lector.cajas)} boxes")
+    informe(partida, medida)
     if os.environ.get("ORCA_DETALLE"):
-        for cuando, texto in dichos:
-            print(f"{cuando:%H:%M:%S.%f} {texto}")
+        for d in oyente.enviados():
+            print(f"{d.enviado:%H:%M:%S.%f} {d}")
     for falla in fallas[:40]:
         print(f"FAIL: {falla}", file=sys.stderr)
+    if len(fallas) > 40:
+        print(f"FAIL: and {len(fallas) - 40} more", file=sys.stderr)
     return 1 if fallas else 0
 
 

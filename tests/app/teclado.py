@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Plays one whole game of the real program with the keyboard only, as a blind
 player with a screen reader would: it learns everything from the AT-SPI
-accessibility bus (the focused object's name, the cells' descriptions, the
-texts of the status and message lines and of every message box) and acts only
+accessibility bus (the focused object's name, the cells' texts, the texts of
+the status and message lines and of every message box) and acts only
 with key presses sent through XTEST (xdotool). Never a pointer, never a pixel.
 
 Usage: teclado.py PROGRAM TITLE   (under X, with a session bus and the AT-SPI
@@ -20,7 +20,6 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
-TITULO = None  # the game window's, from the build: set by the caller
 PASO = 10  # s: the longest a single step may take before it counts as stuck
 
 
@@ -36,18 +35,21 @@ class Lector:
     """What a screen reader hears: the events of the bus, kept in order."""
 
     def __init__(self):
-        self.foco = None  # (role, name) of the focused object
+        self.foco = None  # (role, name) of the focused object; a cell's name is its place
         self.focos = []  # every object that took the focus, in order
+        self.titulo = None  # of the game window
+        self.dicho = None  # the name of the focused cell: what it says as it gets the focus
+        self.grilla = None  # "Mis" or "Tus" while the focus in the game window is in a grid
+        self.con_grilla = False  # the focus came to the cell from outside its grid
         self.sin_nombre = []
         self.estado = []  # every text of the status line, in order
         self.mensajes = []  # every text of the message line, in order
-        self.descripciones = []  # (name, new description) of every cell that changed
         self.caja = None  # (title, text) of the open box, or None
         self.cajas = []  # every box seen
         self.oyente = Atspi.EventListener.new(self._evento)
         self.anuncios = []  # (focused name, text) of every announcement, in order
         for tipo in ("object:state-changed:focused", "object:property-change:accessible-name",
-                     "object:property-change:accessible-description", "object:state-changed:showing"):
+                     "object:state-changed:showing"):
             self.oyente.register(tipo)
 
     def _evento(self, e):
@@ -57,9 +59,7 @@ class Lector:
                     self._enfocado(e.source)
             elif e.type.startswith("object:state-changed:showing"):
                 if e.detail1 == 1 and e.source.get_role() == Atspi.Role.NOTIFICATION:
-                    self.anuncios.append((self.foco[1] if self.foco else None, e.source.get_name()))
-            elif e.type.startswith("object:property-change:accessible-description"):
-                self.descripciones.append((e.source.get_name(), e.source.get_description()))
+                    self.anuncios.append((self.foco[1] if self.foco else None, TextoDeAnuncio(e.source)))
             elif e.type.startswith("object:property-change:accessible-name"):
                 if e.source.get_role() == Atspi.Role.LABEL:
                     descripcion = e.source.get_description()
@@ -75,6 +75,13 @@ class Lector:
         nombre = objeto.get_name()
         if not nombre:
             self.sin_nombre.append(objeto.get_role_name())
+        celda = LUGAR_CELDA.match(TextoDe(objeto)) if rol == Atspi.Role.FILLER else None
+        if celda:
+            self.dicho, nombre = nombre, celda.group(1)
+            self.con_grilla = self.grilla != celda.group(2)
+            self.grilla = celda.group(2)
+        elif Ventana(objeto) == (Atspi.Role.FRAME, self.titulo):
+            self.grilla = None
         self.foco = (rol, nombre)
         self.focos.append(nombre)
         self.caja = None
@@ -111,16 +118,52 @@ def Hijos(objeto):
     return [objeto.get_child_at_index(i) for i in range(objeto.get_child_count())]
 
 
+def TextoDe(objeto):
+    """The whole text of an object with a text interface, else ""."""
+    if "Text" not in objeto.get_interfaces():
+        return ""
+    return Atspi.Text.get_text(objeto, 0, Atspi.Text.get_character_count(objeto))
+
+
+def TextoDeAnuncio(anuncio):
+    """An announcement's text: its name, or the label inside it."""
+    hijos = Hijos(anuncio)
+    return anuncio.get_name() or (hijos[0].get_name() if hijos else "")
+
+
+def Ventana(objeto):
+    """The role and name of the window that holds the object."""
+    while objeto is not None and objeto.get_role() not in (Atspi.Role.FRAME, Atspi.Role.DIALOG,
+                                                            Atspi.Role.ALERT, Atspi.Role.WINDOW):
+        objeto = objeto.get_parent()
+    return (objeto.get_role(), objeto.get_name()) if objeto is not None else None
+
+
 def Tecla(nombre):
     subprocess.run(["xdotool", "key", nombre], check=True)
 
 
 NOMBRE_CELDA = re.compile(r"^(Mis|Tus) barcos, fila (\d), columna (\d)$")
+# A cell's text: its place, then its state.
+LUGAR_CELDA = re.compile(r"^((Mis|Tus) barcos, fila \d, columna \d)\. (.+)$")
+
+
+def DichoDeCelda(grilla, fila, columna, estado, con_grilla):
+    """What a cell says as it gets the focus: its state, then row and column;
+    the grid's name first when the focus comes from outside the grid."""
+    dicho = f"{estado}, {fila} {columna}"
+    return f"{grilla} barcos, {dicho[0].lower()}{dicho[1:]}" if con_grilla else dicho
 
 
 class Partida:
-    def __init__(self, programa):
+    """One game of the program whose window has the title titulo; every key
+    goes through tecla, which a player of another pace replaces."""
+
+    def __init__(self, programa, titulo, tecla=Tecla):
+        self.titulo = titulo
+        self.tecla = tecla
         self.lector = Lector()
+        self.lector.titulo = titulo
         self.inicio = ahora()
         self.programa = subprocess.Popen([programa])
         self.celdas = {}  # ("Mis"|"Tus", fila, columna) -> accessible
@@ -139,9 +182,9 @@ class Partida:
                 if app is None or app.get_name() != "olvenca":
                     continue
                 for ventana in Hijos(app):
-                    if ventana.get_role() == Atspi.Role.FRAME and ventana.get_name() == TITULO:
+                    if ventana.get_role() == Atspi.Role.FRAME and ventana.get_name() == self.titulo:
                         return ventana
-        raise Falla(f'no application "olvenca" with a window "{TITULO}" on the bus')
+        raise Falla(f'no application "olvenca" with a window "{self.titulo}" on the bus')
 
     def leer_controles(self, ventana):
         pendientes = [ventana]
@@ -149,18 +192,22 @@ class Partida:
             objeto = pendientes.pop()
             hijos = Hijos(objeto)
             pendientes.extend(hijos)
-            nombre = objeto.get_name() or ""
-            celda = NOMBRE_CELDA.match(nombre)
+            texto = LUGAR_CELDA.match(TextoDe(objeto)) if objeto.get_role() == Atspi.Role.FILLER else None
+            celda = NOMBRE_CELDA.match(texto.group(1)) if texto else None
             if celda:
                 clave = (celda.group(1), int(celda.group(2)), int(celda.group(3)))
                 if clave in self.celdas:
-                    raise Falla(f"two cells named {nombre!r}")
+                    raise Falla(f"two cells at {texto.group(1)!r}")
                 self.celdas[clave] = objeto
         if len(self.celdas) != 200:
-            raise Falla(f"{len(self.celdas)} cells by name, not 200")
-        for clave, celda in self.celdas.items():
-            if celda.get_description() != "Sin disparar":
-                raise Falla(f"{clave} starts as {celda.get_description()!r}")
+            raise Falla(f"{len(self.celdas)} cells by their text, not 200")
+        for (grilla, fila, columna), celda in self.celdas.items():
+            estado = self.descripcion(grilla, fila, columna)
+            if estado != "Sin disparar":
+                raise Falla(f"{grilla} barcos {fila},{columna} starts as {estado!r}")
+            # The name holds the state: a description would say it again.
+            if celda.get_description():
+                raise Falla(f"{grilla} barcos {fila},{columna} has a description: {celda.get_description()!r}")
 
     def foco(self):
         return self.lector.foco[1] if self.lector.foco else None
@@ -173,12 +220,26 @@ class Partida:
         return celda.group(1), int(celda.group(2)), int(celda.group(3))
 
     def descripcion(self, grilla, fila, columna):
-        return self.celdas[(grilla, fila, columna)].get_description()
+        """The cell's state, as its text tells it after its place."""
+        return LUGAR_CELDA.match(TextoDe(self.celdas[(grilla, fila, columna)])).group(3)
+
+    def dicho(self):
+        """What the focused cell must have said: its state and place, and the
+        grid's name when the focus came from outside the grid."""
+        grilla, fila, columna = self.donde()
+        return DichoDeCelda(grilla, fila, columna, self.descripcion(grilla, fila, columna),
+                            self.lector.con_grilla)
+
+    def comprobar_dicho(self):
+        if self.lector.dicho != self.dicho():
+            raise Falla(f"the focus on {self.foco()!r} says {self.lector.dicho!r}, not {self.dicho()!r}")
 
     # -- acting --------------------------------------------------------
     def pulsar_hasta_foco(self, tecla, nombre):
-        Tecla(tecla)
+        self.tecla(tecla)
         self.lector.esperar(lambda: self.foco() == nombre, f"{tecla} to focus {nombre!r}")
+        if NOMBRE_CELDA.match(nombre):
+            self.comprobar_dicho()
 
     def ir_a(self, fila, columna):
         grilla, f, c = self.donde()
@@ -200,12 +261,14 @@ class Partida:
                 caja = self.lector.caja
                 leidas.append(caja)
                 antes = len(self.lector.focos)
-                Tecla("Return")
+                self.tecla("Return")
                 self.lector.esperar(lambda: len(self.lector.focos) > antes, f"the box {caja} to close")
                 fin = max(fin, ahora() + 0.3)  # a box may follow at once
                 continue
             if ahora() >= fin:
                 if self.foco() == vuelta:
+                    if leidas and NOMBRE_CELDA.match(vuelta):
+                        self.comprobar_dicho()
                     return leidas
                 if ahora() >= fin + PASO:
                     raise Falla(f"after the boxes {leidas} the focus is on {self.foco()!r}, not {vuelta!r}")
@@ -215,7 +278,7 @@ class Partida:
     def jugar(self):
         ventana = self.encontrar_ventana()
         self.leer_controles(ventana)
-        print(f"found the window {TITULO!r} and its 200 cells by name ({ahora() - self.inicio:.1f} s)")
+        print(f"found the window {self.titulo!r} and its 200 cells by name ({ahora() - self.inicio:.1f} s)")
         # The focus starts on "Horizontal"; the event may have gone before we listened.
         self.lector.esperar(lambda: self.foco() == "Horizontal" or self.enfocado("Horizontal"),
                             'the focus on "Horizontal"')
@@ -226,11 +289,11 @@ class Partida:
             if self.foco() == "Nivel de dificultad alto":
                 break
             antes = len(self.lector.focos)
-            Tecla("Tab")
+            self.tecla("Tab")
             self.lector.esperar(lambda: len(self.lector.focos) > antes, "Tab to move the focus")
         if self.foco() != "Nivel de dificultad alto":
             raise Falla("Tab never reached the check box of the difficulty")
-        Tecla("space")
+        self.tecla("space")
         self.lector.esperar(lambda: self.marcada("Nivel de dificultad alto"), "the check box checked")
 
         self.pulsar_hasta_foco("F6", "Tus barcos, fila 0, columna 0")
@@ -243,7 +306,7 @@ class Partida:
             raise Falla("the current cell is not told as focusable and focused")
         ganador = self.disparar()
         print(f"{ganador} won after {len(self.mios)} shots of mine and {len(self.disparos_maquina)} of the computer")
-        Tecla("F4")
+        self.tecla("F4")
         try:
             estado = self.programa.wait(15)
         except subprocess.TimeoutExpired:
@@ -278,7 +341,7 @@ class Partida:
 
     def ayuda(self):
         vuelta = self.foco()
-        Tecla("F1")
+        self.tecla("F1")
         cajas = self.cerrar_cajas(vuelta, plazo=2)
         titulos = [t for t, _ in cajas]
         if titulos != [f"Ayuda {n}/6" for n in range(1, 7)]:
@@ -311,7 +374,7 @@ class Partida:
         for (fila, columna), tamano, rechazo in intentos:
             self.ir_a(fila, columna)
             vuelta = self.foco()
-            Tecla("space" if rechazo is None else "Return")
+            self.tecla("space" if rechazo is None else "Return")
             cajas = self.cerrar_cajas(vuelta, plazo=1.0)
             esperadas = [] if rechazo is None else [("Olvenca", rechazo)]
             if cajas != esperadas:
@@ -396,7 +459,7 @@ class Partida:
             n_estado, n_mensajes = len(self.lector.estado), len(self.lector.mensajes)
             n_anuncios = len(self.lector.anuncios)
             antes = self.descripcion("Mis", fila, columna)
-            Tecla("space")
+            self.tecla("space")
             cajas = self.cerrar_cajas(vuelta, plazo=0.5)
             if f"Tu tiro fue: {fila},{columna}" not in self.lector.mensajes[n_mensajes:]:
                 raise Falla(f"the message line never read the shot at {fila},{columna}: {self.lector.mensajes[n_mensajes:]}")
@@ -451,9 +514,7 @@ class Partida:
 
 
 def main():
-    global TITULO
-    TITULO = sys.argv[2]
-    partida = Partida(sys.argv[1])
+    partida = Partida(sys.argv[1], sys.argv[2])
     try:
         partida.jugar()
     except Falla as falla:

@@ -28,6 +28,7 @@ struct Nodo {
     QAccessible::Role rol;
     QString nombre;
     QString descripcion;
+    QString texto;  // of the text interface, if any
     QAccessible::State estado;
     QObject* objeto;
 };
@@ -36,9 +37,11 @@ void Recorrer(QAccessibleInterface* interfaz, std::vector<Nodo>& nodos) {
     if (interfaz == nullptr || !interfaz->isValid()) {
         return;
     }
+    QAccessibleTextInterface* texto = interfaz->textInterface();
     nodos.push_back({interfaz->role(), interfaz->text(QAccessible::Name),
-                     interfaz->text(QAccessible::Description), interfaz->state(),
-                     interfaz->object()});
+                     interfaz->text(QAccessible::Description),
+                     texto != nullptr ? texto->text(0, texto->characterCount()) : QString(),
+                     interfaz->state(), interfaz->object()});
     for (int i = 0; i < interfaz->childCount(); ++i) {
         Recorrer(interfaz->child(i), nodos);
     }
@@ -67,11 +70,11 @@ class AccessibilityTest : public ::testing::Test {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form1));
     }
 
-    // The node of the cell of that name, once in the tree.
+    // The node of the cell at that place (its text's start), once in the tree.
     const Nodo* Celda(const std::vector<Nodo>& nodos, const QString& nombre) {
         const Nodo* hallado = nullptr;
         for (const Nodo& nodo : nodos) {
-            if (nodo.nombre == nombre) {
+            if (nodo.texto.startsWith(nombre + QStringLiteral(". "))) {
                 EXPECT_EQ(hallado, nullptr) << "twice: " << nombre.toStdString();
                 hallado = &nodo;
             }
@@ -84,7 +87,7 @@ class AccessibilityTest : public ::testing::Test {
     Form1 form1;
 };
 
-TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndColumn) {
+TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachToldByStateRowAndColumn) {
     const std::vector<Nodo> nodos = Arbol(&form1);
     const struct {
         const char* grilla;
@@ -102,9 +105,12 @@ TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndCol
             const QString control =
                 QStringLiteral("%1(%2)").arg(QString::fromLatin1(grilla.control)).arg(i);
             ASSERT_EQ(nodo->objeto->objectName(), control) << nombre.toStdString();
-            EXPECT_EQ(nodo->descripcion, QStringLiteral("Sin disparar"));
+            // Its state first, then row and column; its text has its place.
+            EXPECT_EQ(nodo->nombre, QStringLiteral("Sin disparar, %1 %2").arg(i / 10).arg(i % 10));
+            EXPECT_EQ(nodo->texto, nombre + QStringLiteral(". Sin disparar"));
+            EXPECT_EQ(nodo->descripcion, QString()) << "the state said twice";
             // A plain part of the window: screen readers speak its name and
-            // description, and no role word.
+            // no role word.
             EXPECT_EQ(nodo->rol, QAccessible::Client) << nombre.toStdString();
             // Each one, not only the one with the focus: a screen reader
             // lets the focus go only where it is told it can.
@@ -122,7 +128,7 @@ TEST_F(AccessibilityTest, TheTreeHoldsTheTwoHundredCellsEachNamedByGridRowAndCol
     EXPECT_EQ(celda37->y() - celda0->y(), 3 * 24);
 }
 
-TEST_F(AccessibilityTest, ACellsDescriptionFollowsWhatItShows) {
+TEST_F(AccessibilityTest, ACellsNameAndTextFollowWhatItShows) {
     const struct {
         Grilla grilla;
         int indice;
@@ -151,7 +157,12 @@ TEST_F(AccessibilityTest, ACellsDescriptionFollowsWhatItShows) {
         const std::vector<Nodo> nodos = Arbol(&form1);
         const Nodo* nodo = Celda(nodos, QString::fromLatin1(caso.nombre));
         ASSERT_NE(nodo, nullptr);
-        EXPECT_EQ(nodo->descripcion, QString::fromLatin1(caso.descripcion)) << caso.nombre;
+        EXPECT_EQ(nodo->nombre, QStringLiteral("%1, %2 %3")
+                                    .arg(QString::fromLatin1(caso.descripcion))
+                                    .arg(caso.indice / 10)
+                                    .arg(caso.indice % 10))
+            << caso.nombre;
+        EXPECT_EQ(nodo->descripcion, QString()) << caso.nombre;
         // Its text, which braille shows and flat review reads: the place, then what it shows.
         QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(nodo->objeto);
         QAccessibleTextInterface* texto = interfaz->textInterface();
@@ -243,7 +254,14 @@ TEST_F(AccessibilityTest, TheWindowTellsWhatToDoFirstAndAnAnnouncementIsReadInIt
         QAccessible::queryAccessibleInterface(form1.findChild<QWidget*>(QStringLiteral("anuncio")));
     ASSERT_NE(anuncio, nullptr);
     EXPECT_EQ(anuncio->role(), QAccessible::Notification);
-    EXPECT_EQ(anuncio->text(QAccessible::Name), QStringLiteral("Tu turno. 0 9, agua."));
+    // Nameless, its text in the one label inside it, which Orca shows in braille.
+    EXPECT_EQ(anuncio->text(QAccessible::Name), QString());
+    ASSERT_EQ(anuncio->childCount(), 1);
+    QAccessibleInterface* texto = anuncio->child(0);
+    EXPECT_EQ(texto->role(), QAccessible::StaticText);
+    EXPECT_EQ(texto->parent(), anuncio);
+    EXPECT_EQ(anuncio->indexOfChild(texto), 0);
+    EXPECT_EQ(texto->text(QAccessible::Name), QStringLiteral("Tu turno. 0 9, agua."));
     // The placement is over: the keys alone.
     EXPECT_EQ(ventana->text(QAccessible::Description), Teclas());
     // What the screen shows is the game's own text.

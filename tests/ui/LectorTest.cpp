@@ -26,8 +26,8 @@ using ::testing::IsEmpty;
 // -- the words, without a window ---------------------------------------------
 
 TEST(Palabras, ACellIsNamedByGridRowAndColumnAndToldByWhatItShows) {
-    EXPECT_EQ(NombreDeCelda(Grilla::Maquina, 37), QStringLiteral("Mis barcos, fila 3, columna 7"));
-    EXPECT_EQ(NombreDeCelda(Grilla::Jugador, 9), QStringLiteral("Tus barcos, fila 0, columna 9"));
+    EXPECT_EQ(LugarDeCelda(Grilla::Maquina, 37), QStringLiteral("Mis barcos, fila 3, columna 7"));
+    EXPECT_EQ(LugarDeCelda(Grilla::Jugador, 9), QStringLiteral("Tus barcos, fila 0, columna 9"));
     const struct {
         const char* texto;
         ColorCelda color;
@@ -46,8 +46,37 @@ TEST(Palabras, ACellIsNamedByGridRowAndColumnAndToldByWhatItShows) {
             << caso.texto;
     }
     // Braille and flat review: the place, then the state.
-    EXPECT_EQ(TextoDeCelda(NombreDeCelda(Grilla::Maquina, 37), QStringLiteral("Agua, muestra .")),
+    EXPECT_EQ(TextoDeCelda(LugarDeCelda(Grilla::Maquina, 37), QStringLiteral("Agua, muestra .")),
               QStringLiteral("Mis barcos, fila 3, columna 7. Agua, muestra ."));
+}
+
+TEST(Palabras, ACellSaysItsStateFirstThenRowAndColumnAndTheGridOnlyAsTheFocusEntersIt) {
+    EXPECT_EQ(DichoDeCelda(Grilla::Jugador, 2, QStringLiteral("Sin disparar"), false),
+              QStringLiteral("Sin disparar, 0 2"));
+    EXPECT_EQ(DichoDeCelda(Grilla::Maquina, 37, QStringLiteral("Sin disparar"), true),
+              QStringLiteral("Mis barcos, sin disparar, 3 7"));
+    EXPECT_EQ(DichoDeCelda(Grilla::Jugador, 90, QStringLiteral("Tocado, muestra H 2"), true),
+              QStringLiteral("Tus barcos, tocado, muestra H 2, 9 0"));
+
+    Lector lector;
+    lector.PonerCelda(Grilla::Maquina, 37, "X", ColorCelda::Rojo, false);
+    const auto dicho = [&](Grilla grilla, int indice) {
+        return lector.AlEnfocar(grilla, indice).toStdString();
+    };
+    lector.Enfocar(std::nullopt, -1);  // a check box
+    lector.Enfocar(Grilla::Maquina, 36);
+    EXPECT_EQ(dicho(Grilla::Maquina, 36), "Mis barcos, sin disparar, 3 6");
+    lector.Enfocar(Grilla::Maquina, 37);
+    EXPECT_EQ(dicho(Grilla::Maquina, 37), "Tocado, muestra X, 3 7");
+    EXPECT_EQ(dicho(Grilla::Maquina, 36), "Sin disparar, 3 6") << "the focus has left it";
+    // A box in between is no move: back to the grid it left, no grid's name.
+    lector.Enfocar(Grilla::Maquina, 37);
+    EXPECT_EQ(dicho(Grilla::Maquina, 37), "Tocado, muestra X, 3 7");
+    lector.Enfocar(Grilla::Jugador, 0);
+    EXPECT_EQ(dicho(Grilla::Jugador, 0), "Tus barcos, sin disparar, 0 0");
+    lector.Enfocar(std::nullopt, -1);
+    lector.Enfocar(Grilla::Jugador, 0);
+    EXPECT_EQ(dicho(Grilla::Jugador, 0), "Tus barcos, sin disparar, 0 0") << "from a control";
 }
 
 TEST(Palabras, ALineTellsWhatEachCellShowsGroupedAndTheRest) {
@@ -119,7 +148,7 @@ TEST(Palabras, ASentenceTellsEachThingOnceAndThePlayersShotOnlyWithoutItsResult)
 // What each push of the lines is told as, in a whole turn of each side.
 TEST(Palabras, TheTurnIsToldByTheShotsAndTheTurnComingBack) {
     Lector lector;
-    lector.EnGrilla(true);
+    lector.Enfocar(Grilla::Jugador, 0);
     const struct {
         Linea linea;
         const char* texto;
@@ -190,7 +219,7 @@ TEST(Palabras, TheDescriptionPutsWhatToDoFirstAndNamesTheKeysAndTheWholeList) {
     EXPECT_EQ(lector.Descripcion(), alEmpezar);
     lector.PonerLinea(Linea::Estado, "Tu turno");
     EXPECT_EQ(lector.Descripcion(), Teclas());
-    lector.EnGrilla(true);
+    lector.Enfocar(Grilla::Jugador, 0);
     EXPECT_TRUE(lector.Descripcion().isEmpty());
     // The whole list: every key of the window.
     for (const char* tecla :

@@ -273,7 +273,12 @@ TEST_F(NavegacionGrillasTest, TheMenusOpenWithAltFromAGridAndTheFocusComesBack) 
 // AT-SPI (tests/app/teclado.sh) hears them. Here, what it reads of the cell.
 TEST_F(NavegacionGrillasTest,
        AssistiveTechnologyKnowsTheCellsAsFocusableAndTheCurrentOneAsFocused) {
+    const auto nombre = [](QWidget* celda) {
+        return QAccessible::queryAccessibleInterface(celda)->text(QAccessible::Name);
+    };
+    // Into the grid from elsewhere: the grid's name, then state, row and column.
     Celda("Label1", 36)->setFocus();
+    EXPECT_EQ(nombre(Celda("Label1", 36)), QStringLiteral("Mis barcos, sin disparar, 3 6"));
     Pulsar(Qt::Key_Right);
     form1.PonerCelda(Grilla::Maquina, 37, "X", ColorCelda::Rojo);
     // The cell is known as focusable and, now, focused.
@@ -281,7 +286,13 @@ TEST_F(NavegacionGrillasTest,
     ASSERT_NE(celda, nullptr);
     EXPECT_TRUE(celda->state().focusable);
     EXPECT_TRUE(celda->state().focused);
-    EXPECT_EQ(celda->text(QAccessible::Description), QStringLiteral("Tocado, muestra X"));
+    // A move within the grid: the state first, then row and column, once.
+    EXPECT_EQ(celda->text(QAccessible::Name), QStringLiteral("Tocado, muestra X, 3 7"));
+    EXPECT_EQ(celda->text(QAccessible::Description), QString());
+    EXPECT_EQ(nombre(Celda("Label1", 36)), QStringLiteral("Sin disparar, 3 6"));
+    // Into the other grid.
+    Celda("Label2", 5)->setFocus();
+    EXPECT_EQ(nombre(Celda("Label2", 5)), QStringLiteral("Tus barcos, sin disparar, 0 5"));
 }
 
 // The WCAG contrast ratio of two colours.

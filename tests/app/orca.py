@@ -402,26 +402,6 @@ class PartidaOida(Partida):
         fallas += revision_vacia(self.orca, self.revisiones)
         return fallas
 
-def informe_braille(orca, movidas, anuncios, cajas):
-    braille = orca.braille()
-    segundo = datetime.timedelta(seconds=1)
-
-    def cerca(cuando):
-        return [b for t, b in braille if cuando <= t <= cuando + segundo]
-
-    con_estado = sum(1 for cuando, *_ in movidas if any(PALABRA_DE_ESTADO.search(b) for b in cerca(cuando)))
-    print(f"braille: {con_estado} of {len(movidas)} moves show the cell's state; "
-          f"e.g. {cerca(movidas[-1][0])[:2] if movidas else []}")
-    vistos = sum(1 for cuando, texto in anuncios
-                 if texto and any(texto[:12] in b for b in cerca(cuando - datetime.timedelta(seconds=0.1))))
-    ejemplo = next((cerca(cuando - datetime.timedelta(seconds=0.1))[:2] for cuando, texto in anuncios
-                    if texto), [])
-    print(f"braille: {vistos} of {len(anuncios)} announcements shown; e.g. {ejemplo}")
-    juego = [(cuando, titulo, texto) for cuando, titulo, texto in cajas if texto]
-    vistas = sum(1 for cuando, titulo, texto in juego if any(texto[:12] in b for b in cerca(cuando)))
-    ejemplo = next((cerca(cuando)[:2] for cuando, titulo, texto in juego if titulo == "Olvenca"), [])
-    print(f"braille: {vistas} of {len(juego)} boxes show their text; e.g. {ejemplo}")
-
 
 def revision_oida(orca, desde, esperar):
     """Until flat review's speech of the line has begun: Orca takes seconds

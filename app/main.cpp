@@ -1,10 +1,10 @@
 // main(): the application object, the window services, then Module1's Main.
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/Module1.h"
 #include "ui/Accesibles.h"
+#include "ui/Aplicacion.h"
 #include "ui/Despacho.h"
 #include "ui/Fuentes.h"
 #include "ui/Recursos.h"
@@ -27,7 +27,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     }
 #endif
-    QApplication app(argc, argv);
+    olvenca::ui::Aplicacion app(argc, argv);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (elegirPlataforma) {
         qunsetenv("QT_QPA_PLATFORM");

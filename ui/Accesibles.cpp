@@ -2,8 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVariant>
+#include <memory>
 
 #include "ui/Anuncio.h"
 #include "ui/CeldaClic.h"
@@ -140,6 +145,22 @@ class AnuncioAccesible final : public QAccessibleWidget {
     mutable QAccessible::Id texto_ = 0;
 };
 
+// A message box, named by its title and its text: Orca shows in braille the
+// names of the windows around the focused button, never the text inside
+// them, and speaks a label whose text is in the name only once.
+class CuadroAccesible final : public QAccessibleWidget {
+  public:
+    explicit CuadroAccesible(QWidget* cuadro)
+        : QAccessibleWidget(cuadro, QAccessible::AlertMessage) {}
+    QString text(QAccessible::Text tipo) const override {
+        if (tipo != QAccessible::Name) {
+            return QAccessibleWidget::text(tipo);
+        }
+        const auto* cuadro = static_cast<const QMessageBox*>(widget());
+        return NombreDeCuadro(cuadro->windowTitle(), cuadro->text());
+    }
+};
+
 // A line of the status bar: its text, and which line it is.
 class LineaAccesible final : public QAccessibleWidget {
   public:
@@ -175,6 +196,9 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
     if (Es<Anuncio>(clase)) {
         return new AnuncioAccesible(widget);
     }
+    if (Es<QMessageBox>(clase)) {
+        return new CuadroAccesible(widget);
+    }
     if (Es<BarraDeEstado>(clase)) {
         return new QAccessibleWidget(widget, QAccessible::StatusBar);
     }
@@ -189,7 +213,7 @@ QAccessibleInterface* Fabrica(const QString& clase, QObject* objeto) {
 QAccessible::UpdateHandler previo = nullptr;
 
 void AlActualizar(QAccessibleEvent* evento) {
-    if (AntesDeMostrarse(*evento)) {
+    if (AntesDeMostrarse(*evento) || VueltaCallada(*evento)) {
         return;
     }
     if (previo != nullptr) {
@@ -202,7 +226,70 @@ void AlActualizar(QAccessibleEvent* evento) {
     QAccessible::installUpdateHandler(AlActualizar);
 }
 
+// Until when a window's return from a box goes untold, on the window itself.
+constexpr char kVueltaCallada[] = "olvenca_vuelta_callada";
+constexpr int kSegundoDeVuelta = 1000;  // ms
+
+bool EnSuVuelta(const QObject* objeto) {
+    if (objeto == nullptr || !objeto->isWidgetType() ||
+        !static_cast<const QWidget*>(objeto)->isWindow()) {
+        return false;
+    }
+    const QVariant hasta = objeto->property(kVueltaCallada);
+    return hasta.isValid() && !QDeadlineTimer(hasta.toLongLong()).hasExpired();
+}
+
+bool TeclaCallada(const QKeyEvent& tecla) {
+    const QWidget* foco = QApplication::focusWidget();
+    const auto* ventana =
+        foco != nullptr ? dynamic_cast<const TeclasCalladas*>(foco->window()) : nullptr;
+    return ventana != nullptr && ventana->Callada(tecla);
+}
+
 }  // namespace
+
+QString NombreDeCuadro(const QString& titulo, const QString& texto) {
+    if (texto.isEmpty()) {
+        return titulo;
+    }
+    const bool cerrado = titulo.endsWith(QLatin1Char(':')) || titulo.endsWith(QLatin1Char('.'));
+    return titulo + (cerrado ? QStringLiteral(" ") : QStringLiteral(". ")) + texto;
+}
+
+void CallarVuelta(QWidget& ventana) {
+    ventana.setProperty(kVueltaCallada, QDeadlineTimer(kSegundoDeVuelta).deadline());
+}
+
+bool VueltaCallada(const QAccessibleEvent& evento) {
+    return evento.type() == QAccessible::StateChanged &&
+           static_cast<const QAccessibleStateChangeEvent&>(evento).changedStates().active &&
+           EnSuVuelta(evento.object());
+}
+
+std::optional<bool> EntregarSinOir(QObject* receptor, QEvent* evento) {
+    if (!evento->spontaneous()) {
+        return std::nullopt;
+    }
+    switch (evento->type()) {
+        case QEvent::WindowActivate:
+            if (!EnSuVuelta(receptor)) {
+                return std::nullopt;
+            }
+            break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            if (!TeclaCallada(*static_cast<const QKeyEvent*>(evento))) {
+                return std::nullopt;
+            }
+            break;
+        default:
+            return std::nullopt;
+    }
+    const std::unique_ptr<QEvent> copia(evento->clone());
+    const bool entregado = QCoreApplication::sendEvent(receptor, copia.get());
+    evento->setAccepted(copia->isAccepted());
+    return entregado;
+}
 
 bool AntesDeMostrarse(const QAccessibleEvent& evento) {
     if (evento.type() == QAccessible::ObjectHide || evento.type() == QAccessible::ObjectDestroyed) {

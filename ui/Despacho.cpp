@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QWidget>
 
+#include "ui/Accesibles.h"
+
 namespace olvenca::ui {
 
 namespace {
@@ -125,6 +127,7 @@ void Despacho::CuadroMensaje(std::string_view texto, EstiloMensaje estilo,
     cuadro.exec();
     const QPointer<QWidget> foco = focoAntesDelCuadro_;
     if (foco != nullptr && !terminado_ && foco->isVisible()) {
+        CallarVuelta(*foco->window());
         foco->activateWindow();
         foco->setFocus(Qt::ActiveWindowFocusReason);
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "engine/Vista.h"
+#include "ui/Accesibles.h"
 #include "ui/Juego.h"
 #include "ui/Lector.h"
 
@@ -30,7 +31,7 @@ class Despacho;
 class CeldaClic;
 class EtiquetaClic;
 
-class Form1 final : public QMainWindow, public Vista {
+class Form1 final : public QMainWindow, public Vista, public TeclasCalladas {
     Q_OBJECT
   public:
     // Creates every control in its start state, makes the game and runs its
@@ -67,6 +68,11 @@ class Form1 final : public QMainWindow, public Vista {
     std::string LeerClave() override;
     void PonerTitulo(std::string_view texto) override;
     void Terminar() override;
+
+    // Space and Enter on a cell while the computer plays: the game answers
+    // them itself, and a screen reader that heard them would cut what it is
+    // saying of the computer's turn.
+    bool Callada(const QKeyEvent& tecla) const override;
 
   protected:
     void showEvent(QShowEvent* evento) override;

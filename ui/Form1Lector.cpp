@@ -112,6 +112,13 @@ void Form1::TrasCuadro() {
     }
 }
 
+bool Form1::Callada(const QKeyEvent& tecla) const {
+    const bool disparo = tecla.key() == Qt::Key_Space || tecla.key() == Qt::Key_Return ||
+                         tecla.key() == Qt::Key_Enter;
+    return disparo && (tecla.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+           LugarDe(QApplication::focusWidget()).has_value() && lector_.Pulsar().has_value();
+}
+
 void Form1::AlPulsar() {
     // A click that the game refuses in silence gets its answer.
     if (const std::optional<Dicho> respuesta = lector_.Pulsar()) {

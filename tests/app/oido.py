@@ -2,7 +2,6 @@
 turn's result, the computer's shot and "Tu turno", whole, cut or never begun;
 and the figures of a game, for a reader comparing two builds."""
 import datetime
-import os
 import re
 import statistics
 
@@ -10,11 +9,7 @@ from teclado import NOMBRE_CELDA
 from voz import segundos
 
 TURNO = 1.0  # s: from the turn coming back to "Tu turno" beginning
-# The computer's turn as heard (its shot whole, "Tu turno" begun within TURNO
-# and whole) fails the test only with ORCA_TURNO_ESTRICTO=1: after a box Orca
-# speaks the window's name and the cell again, and that speech still delays
-# the computer's turn behind it. Without it, the figures are printed.
-TURNO_ESTRICTO = os.environ.get("ORCA_TURNO_ESTRICTO") == "1"
+INICIO = 5.0  # s: from the game window to the first instruction beginning
 PALABRA_DE_ESTADO = re.compile(r"Sin disparar|Agua|Tocado")
 RESULTADO = re.compile(r"agua|tocado|le diste|hundi|ganado", re.IGNORECASE)
 
@@ -51,7 +46,6 @@ def turnos(partida):
 def oido(partida):
     """What was heard of each turn and box, and the failures among it."""
     fallas = []
-    del_turno = []
     jugadas = turnos(partida)
     medida = {"turnos": len(jugadas), "resultados": 0, "tiros": 0, "con_tiro": 0, "vueltas": [],
               "tu_turno_entero": 0, "tu_turno_nunca": 0, "con_vuelta": 0, "tiro_oido_tras": []}
@@ -73,7 +67,7 @@ def oido(partida):
             medida["tiros"] += 1
             medida["tiro_oido_tras"].append(segundos(mostrado, enteros[0].fin))
         else:
-            del_turno.append(f"the computer's shot at {lugar} was not heard whole: {tiro}")
+            fallas.append(f"the computer's shot at {lugar} was not heard whole: {tiro}")
         if vuelta is None:
             continue
         medida["con_vuelta"] += 1
@@ -81,15 +75,15 @@ def oido(partida):
         comienzo = next((d.comienzo for d in turno if d.comienzo), None)
         if comienzo is None:
             medida["tu_turno_nunca"] += 1
-            del_turno.append(f"'Tu turno' never began after the shot at {celda}: {turno}")
+            fallas.append(f"'Tu turno' never began after the shot at {celda}: {turno}")
             continue
         medida["vueltas"].append(segundos(vuelta, comienzo))
         if segundos(vuelta, comienzo) > TURNO:
-            del_turno.append(f"'Tu turno' began {segundos(vuelta, comienzo):.2f} s after the turn came back")
+            fallas.append(f"'Tu turno' began {segundos(vuelta, comienzo):.2f} s after the turn came back")
         if any(d.entero() for d in turno):
             medida["tu_turno_entero"] += 1
         else:
-            del_turno.append(f"'Tu turno' was cut after the shot at {celda}: {turno}")
+            fallas.append(f"'Tu turno' was cut after the shot at {celda}: {turno}")
     medida["cajas"], medida["cajas_enteras"] = 0, 0
     for k, (cuando, titulo, texto) in enumerate(partida.cajas_en):
         if not titulo.startswith(("Olvenca", "La máquina")):
@@ -99,11 +93,12 @@ def oido(partida):
         inicio = " ".join(texto.split()[:3])
         if any(d.entero() for d in partida.orca.enviados(cuando - margen, hasta) if inicio in d.texto):
             medida["cajas_enteras"] += 1
-    if TURNO_ESTRICTO:
-        fallas += del_turno
-    else:
-        for falla in del_turno:
-            print(f"heard late or cut (fails with ORCA_TURNO_ESTRICTO=1): {falla}")
+    inicio = next((d for d in partida.orca.enviados() if "Ubique" in d.texto), None)
+    if inicio is None or inicio.comienzo is None:
+        fallas.append(f"the first instruction never began: {inicio}")
+    elif segundos(partida.ventana_en, inicio.comienzo) > INICIO:
+        fallas.append(f"the first instruction began {segundos(partida.ventana_en, inicio.comienzo):.1f} s "
+                      f"after the game window, more than {INICIO} s")
     return medida, fallas
 
 

@@ -19,7 +19,8 @@ It fails when the result of a shot of the player's, a shot of the computer or
 "Tu turno" is cut or never begins; when "Tu turno" begins more than 1 s after
 the turn comes back; when a cell the cursor moves to is spoken without its
 state, with another state than the screen shows, or shown in braille without
-its state; when flat review reads the grid as blank; when a change of the
+its state; when the first instruction begins more than 5 s after the game
+window; when flat review reads the grid as blank; when a change of the
 status and message lines is not sent to speech within 0.5 s; when a box is not
 spoken with its title and text; when a row or column summary, the status lines
 read again, the status-bar command or "where am I" disagree with what the
@@ -46,6 +47,7 @@ from voz import Orca, reloj, segundos  # noqa: E402
 
 PLAZO = 0.5  # s: from a change on the screen to Orca sending its speech
 ATENCION = 1.0  # s: how long a player waits for speech to begin before acting
+LECTURA = 3.0  # s: how long the first instruction takes a sighted player to read
 REVISION = 20  # s: the longest Orca may take to review a line of the window
 ESTADO = re.compile(r"^(Sin disparar|Agua|Tocado)(, muestra .+)?\.?$")
 EN_BLANCO = "en blanco"
@@ -141,6 +143,8 @@ class PartidaOida(Partida):
         if self.escucha:
             self.esperar_silencio()
         else:
+            if not self.ordenes:
+                self.oir_instruccion()
             # A player knows of a box by its speech: it is closed once its
             # text has been heard.
             # The help, which the player knows, once its text has begun.
@@ -185,6 +189,19 @@ class PartidaOida(Partida):
             elif not any(d.comienzo for d in enviados if empieza(d)) and segundos(desde, reloj()) > ATENCION:
                 return
             time.sleep(0.02)
+
+    def oir_instruccion(self):
+        """At the start, what to do first, as a sighted player reads it: until
+        it has been heard for LECTURA s, or has ended."""
+        def instruccion(d):
+            return "Ubique" in d.texto
+        self.oir(self.ventana_en, instruccion, None, lambda d: True, False, True)
+        comienzo = next((d.comienzo for d in self.orca.enviados(self.ventana_en)
+                         if instruccion(d) and d.comienzo), None)
+        if comienzo is not None:
+            while not any(d.terminado() for d in self.orca.enviados(self.ventana_en) if instruccion(d)) \
+                    and segundos(comienzo, reloj()) < LECTURA:
+                self.lector.bombear(0.02)
 
     def esperar_silencio(self):
         """Until everything sent to speech has been spoken or cancelled."""

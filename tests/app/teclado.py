@@ -91,7 +91,7 @@ class Lector:
                 alerta = alerta.get_parent()
             if alerta is not None:
                 textos = [h.get_name() for h in Hijos(alerta) if h.get_role() == Atspi.Role.LABEL and h.get_name()]
-                self.caja = (alerta.get_name(), " ".join(textos))
+                self.caja = TituloYTexto(alerta.get_name(), " ".join(textos))
                 self.cajas.append(self.caja)
 
     def bombear(self, segundos=0.0):
@@ -129,6 +129,15 @@ def TextoDeAnuncio(anuncio):
     """An announcement's text: its name, or the label inside it."""
     hijos = Hijos(anuncio)
     return anuncio.get_name() or (hijos[0].get_name() if hijos else "")
+
+
+def TituloYTexto(nombre, texto):
+    """A box's title and text from its name, which holds both ("Ayuda 1/6. El
+    juego...", "La máquina dice: Te dí"), and the text of its labels."""
+    for separador in (". ", " "):
+        if texto and nombre.endswith(separador + texto):
+            return nombre[:-len(separador + texto)], texto
+    return nombre, texto
 
 
 def Ventana(objeto):

@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <algorithm>
 #include <map>
@@ -22,6 +24,7 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::IsSupersetOf;
+using ::testing::Not;
 
 // One node of the tree as assistive technology reads it.
 struct Nodo {
@@ -296,6 +299,62 @@ TEST(Accessibility, AWindowTellsNothingBeforeItShowsAndEverythingOnceItShows) {
     EXPECT_FALSE(callado(anuncio, QAccessible::ObjectShow));
     ventana.hide();
     EXPECT_TRUE(callado(linea, QAccessible::NameChanged));
+}
+
+TEST(Accessibility, ABoxIsNamedByItsTitleAndTextForBraille) {
+    EXPECT_EQ(NombreDeCuadro(QStringLiteral("Ayuda 1/6"), QStringLiteral("El juego consiste en:")),
+              QStringLiteral("Ayuda 1/6. El juego consiste en:"));
+    EXPECT_EQ(NombreDeCuadro(QStringLiteral("La máquina dice:"), QStringLiteral("Te dí")),
+              QStringLiteral("La máquina dice: Te dí"));
+    EXPECT_EQ(NombreDeCuadro(QStringLiteral("Olvenca"), QString()), QStringLiteral("Olvenca"));
+
+    InstalarAccesibles();
+    Despacho despacho;
+    prueba::Cerrador cerrador;
+    QString nombre;
+    QAccessible::Role rol = QAccessible::NoRole;
+    cerrador.antesDeCerrar = [&](QMessageBox& cuadro) {
+        QAccessibleInterface* interfaz = QAccessible::queryAccessibleInterface(&cuadro);
+        nombre = interfaz->text(QAccessible::Name);
+        rol = interfaz->role();
+    };
+    despacho.CuadroMensaje("Le diste a mi barco", EstiloMensaje::MbOk, "La maquina te habla");
+    EXPECT_EQ(nombre, QStringLiteral("La maquina te habla. Le diste a mi barco"));
+    EXPECT_EQ(rol, QAccessible::AlertMessage);
+    ASSERT_EQ(cerrador.vistos.size(), 1U);
+    EXPECT_EQ(cerrador.vistos[0].titulo, QStringLiteral("La maquina te habla"));  // on the screen
+}
+
+TEST(Accessibility, TheWindowABoxGivesTheKeyboardBackToBecomesActiveUntold) {
+    InstalarAccesibles();
+    QWidget ventana;
+    auto* boton = new QPushButton(QStringLiteral("Disparar"), &ventana);
+    QWidget otra;
+    for (QWidget* w : {&otra, &ventana}) {
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    boton->setFocus();
+    const auto activa = [](QWidget& w) {
+        QAccessible::State estado;
+        estado.active = true;
+        return QAccessibleStateChangeEvent(&w, estado);
+    };
+    prueba::OidoDelPuente puente;
+    Despacho despacho;
+    prueba::Cerrador cerrador;
+    despacho.CuadroMensaje("Te dí", EstiloMensaje::MbOk, "La máquina dice:");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    EXPECT_EQ(QApplication::focusWidget(), boton);
+    // Active again with the keyboard where it was, and nothing told of it.
+    EXPECT_THAT(puente.activaciones, Not(Contains(&ventana)));
+    EXPECT_TRUE(VueltaCallada(activa(ventana)));
+    // Another window becoming active is told.
+    otra.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
+    EXPECT_THAT(puente.activaciones, Contains(&otra));
+    EXPECT_FALSE(VueltaCallada(activa(otra)));
 }
 
 TEST(Accessibility, TheSplashPictureIsNamed) {

@@ -1,5 +1,7 @@
 #include "Apoyo.h"
 
+#include <QKeyEvent>
+
 #include <QApplication>
 #include <QTest>
 
@@ -19,6 +21,26 @@ Cerrador::Cerrador() {
         QTest::keyClick(cuadro, Qt::Key_Escape);
     });
     timer_.start();
+}
+
+OidoDelPuente::OidoDelPuente() {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+OidoDelPuente::~OidoDelPuente() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool OidoDelPuente::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->spontaneous() && evento->type() == QEvent::WindowActivate) {
+        activaciones.push_back(objeto);
+    }
+    // A key as the window system delivers it, to the window; Qt may pass it on
+    // to the widget with the focus as spontaneous still.
+    if (evento->spontaneous() && evento->type() == QEvent::KeyPress && objeto->isWindowType()) {
+        teclas.push_back(static_cast<const QKeyEvent*>(evento)->key());
+    }
+    return false;
 }
 
 QString TraduccionExtrana::translate(const char* /*contexto*/, const char* texto,

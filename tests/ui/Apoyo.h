@@ -84,6 +84,23 @@ class Cerrador final : public QObject {
     QTimer timer_;
 };
 
+// What Qt's AT-SPI bridge hears of the window system: the spontaneous
+// activations of windows and key presses that reach the application's event
+// filters, where the bridge listens and passes them on to a screen reader.
+class OidoDelPuente final : public QObject {
+  public:
+    OidoDelPuente();
+    ~OidoDelPuente() override;
+    OidoDelPuente(const OidoDelPuente&) = delete;
+    OidoDelPuente& operator=(const OidoDelPuente&) = delete;
+    // The receivers of what was heard, by kind.
+    std::vector<const QObject*> activaciones;
+    std::vector<int> teclas;
+
+  protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+};
+
 // A translation of Qt's own texts that changes every one of them, as a
 // desktop in another language would.
 class TraduccionExtrana final : public QTranslator {

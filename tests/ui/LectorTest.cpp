@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QtTest/qtestspontaneevent.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
@@ -364,6 +365,41 @@ TEST_F(LectorTest, SpaceWhileTheComputerPlaysIsAnsweredAndTheNextSizeIsToldAfter
     };
     Pulsar(Qt::Key_Space);
     EXPECT_THAT(Anuncios(), ElementsAre(QStringLiteral("Sin disparar, muestra 1. Barco 2.")));
+}
+
+TEST_F(LectorTest, SpaceWhileTheComputerPlaysIsKeptFromTheScreenReaderWhichWouldCutItsSpeech) {
+    form1.PonerEstado("Tu turno");
+    EnCelda("Label1(37)");
+    prueba::OidoDelPuente puente;
+    // Keys from the window system, as a player's, a tenth of a second apart.
+    ulong hora = 1000;
+    const auto pulsar = [this, &hora](Qt::Key tecla, Qt::KeyboardModifiers con = Qt::NoModifier) {
+        for (const QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent evento(tipo, tecla, con);
+            evento.setTimestamp(hora += 100);
+            QSpontaneKeyEvent::setSpontaneous(&evento);
+            QCoreApplication::instance()->notify(form1.windowHandle(), &evento);
+        }
+    };
+    pulsar(Qt::Key_Space);
+    EXPECT_THAT(juego->llamadas, ElementsAre("Disparar(37)"));
+    form1.PonerMensaje("Tu tiro fue: 3,7");
+    Anuncios();
+    pulsar(Qt::Key_Space);
+    pulsar(Qt::Key_Return);
+    // Each answered, and the game still hears them.
+    EXPECT_THAT(Anuncios(),
+                ElementsAre(QStringLiteral("Es mi turno."), QStringLiteral("Es mi turno.")));
+    EXPECT_EQ(juego->llamadas.size(), 3U);
+    // Moving, and a key with Alt, are the player's to cut speech with.
+    pulsar(Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), Buscar("Label1(38)"));
+    pulsar(Qt::Key_Space, Qt::AltModifier);
+    form1.PonerEstado("Mi turno");
+    form1.PonerEstado("Tu turno");
+    pulsar(Qt::Key_Space);
+    EXPECT_THAT(puente.teclas,
+                ElementsAre(Qt::Key_Space, Qt::Key_Right, Qt::Key_Space, Qt::Key_Space));
 }
 
 TEST_F(LectorTest, TheCellUnderTheCursorAnnouncesItsChangeAndNoOtherCellDoes) {

@@ -20,9 +20,11 @@ It fails when the result of a shot of the player's, a shot of the computer or
 the turn comes back; when a cell the cursor moves to is spoken without its
 state, with another state than the screen shows, or shown in braille without
 its state; when the first instruction begins more than 5 s after the game
-window; when flat review reads the grid as blank; when a change of the
-status and message lines is not sent to speech within 0.5 s; when a box is not
-spoken with its title and text; when a row or column summary, the status lines
+window; when Space while the computer plays is not answered with "Es mi
+turno", is echoed or cuts what is being said; when flat review reads the grid
+as blank or does not show it in braille; when a change of the status and
+message lines is not sent to speech within 0.5 s; when a box is not spoken
+with its title and text, or not shown in braille with its text; when a row or column summary, the status lines
 read again, the status-bar command or "where am I" disagree with what the
 screen shows; when an utterance repeats more than twice in a row; or when
 anything is spoken in English. Before the game, it checks that an Orca started
@@ -110,6 +112,7 @@ class PartidaOida(Partida):
         self.anuncios_en = []  # (time, text) of every announcement
         self.por_oir = []  # (since, what the player waits to hear before the next key)
         self.revisiones = []  # (time, where): flat review of the current line
+        self.espacios_en = []  # (time, what was being said) of Space while the computer plays
         self.jugadas = 0
         super().__init__(programa, titulo, self.tecla_oida)
         self.oyente = Atspi.EventListener.new(self._evento)
@@ -163,6 +166,23 @@ class PartidaOida(Partida):
         self.por_oir = []
         self.ordenes.append((reloj(), nombre, self.foco()))
         Tecla(nombre)
+
+    def en_turno_de_la_maquina(self, desde):
+        """Every fifth shot of the player's, Space once while the computer
+        plays, as its missed shot is being spoken: the game answers, and
+        what was being said goes on."""
+        if self.escucha or self.jugadas % 5 != 3 or len(self.espacios_en) >= (self.jugadas + 2) // 5:
+            return
+        tiro = next((m for m in reversed(self.lector.mensajes[desde:]) if re.match(r"^Mi tiro es: \d,\d\. Le erré$", m)),
+                    None)
+        if tiro is None or self.lector.caja is not None or self.lector.estado[-1:] != ["Mi turno"]:
+            return
+        lugar = coordenadas(*re.findall(r"\d", tiro))
+        diciendo = [d for d in self.orca.enviados() if lugar.search(d.texto) and d.comienzo and not d.terminado()]
+        if not diciendo:
+            return
+        self.espacios_en.append((reloj(), diciendo[-1]))
+        Tecla("space")
 
     def oir(self, desde, que, buscar=None, empieza=None, tras_lo_anterior=False, basta_comienzo=False):
         """Until the utterance that que picks, sent since buscar (since desde
@@ -405,6 +425,11 @@ class PartidaOida(Partida):
                 texto = "Muchas gracias por usar este programa."
             if not any(titulo in d and texto in " ".join(textos[i:i + 2]) for i, d in enumerate(textos)):
                 fallas.append(f"the box {titulo!r} was not spoken with its text {texto!r}")
+        # Each box on the braille display: its text beside its title.
+        for cuando, titulo, texto in self.cajas_en:
+            if texto and not any(cuando - segundo <= t <= cuando + 2 * segundo and texto[:12] in b
+                                 for t, b in braille):
+                fallas.append(f"the box {titulo!r} was not shown in braille with its text {texto!r}")
         # No utterance more than twice in a row.
         for i in range(len(textos) - 2):
             if textos[i] == textos[i + 1] == textos[i + 2]:
@@ -417,20 +442,49 @@ class PartidaOida(Partida):
         if not any("Teclas:" in d for d in textos):
             fallas.append("the window's keys were never spoken")
         fallas += revision_vacia(self.orca, self.revisiones)
+        if not self.escucha:
+            fallas += espacios_oidos(self.orca, self.espacios_en)
         return fallas
 
 
+def espacios_oidos(orca, espacios):
+    """Space while the computer plays: "Es mi turno" heard whole after what
+    was being said, which goes on to its end; the key not echoed."""
+    fallas = []
+    for cuando, diciendo in espacios:
+        despues = orca.enviados(cuando, cuando + datetime.timedelta(seconds=PLAZO + 0.5))
+        respuesta = [d for d in despues if "Es mi turno" in d.texto]
+        print(f"Space while the computer plays: {diciendo} then {despues}")
+        if not any(d.entero() for d in respuesta):
+            fallas.append(f"Space while the computer plays: 'Es mi turno' not heard whole: {despues}")
+        if not diciendo.entero():
+            fallas.append(f"Space while the computer plays cut {diciendo}")
+        if any(d.texto.startswith("espacio") for d in despues):
+            fallas.append(f"Space while the computer plays was echoed: {despues}")
+    if not espacios:
+        fallas.append("no Space while the computer plays: the game never gave the moment for it")
+    return fallas
+
+
 def revision_oida(orca, desde, esperar):
-    """Until flat review's speech of the line has begun: Orca takes seconds
-    to gather the window's objects first."""
+    """Until flat review's speech of the line has begun and the line is on
+    the braille display: Orca takes seconds to gather the window's objects
+    first."""
     fin = ahora() + REVISION
-    while ahora() < fin and not any(d.comienzo or d.terminado() for d in orca.enviados(desde)):
+    while ahora() < fin and not (any(d.comienzo or d.terminado() for d in orca.enviados(desde))
+                                 and revision_en_braille(orca, desde)):
         esperar(0.05)
+
+
+def revision_en_braille(orca, desde):
+    """The braille lines since desde that show cells of a row with their states."""
+    return [b for t, b in orca.braille() if t >= desde and PALABRA_DE_ESTADO.search(b)
+            and b.count("fila") > 1]
 
 
 def revision_vacia(orca, revisiones):
     """Flat review of a line of a grid must read its cells with their states:
-    the first thing spoken after the key."""
+    the first thing spoken after the key, and on the braille display."""
     fallas = []
     for cuando, donde in revisiones:
         dichos = [d.texto for d in orca.enviados(cuando)][:1]
@@ -439,6 +493,10 @@ def revision_vacia(orca, revisiones):
             fallas.append(f"flat review {donde} is blank: {dichos}")
         elif not any(PALABRA_DE_ESTADO.search(d) for d in dichos):
             fallas.append(f"flat review {donde} reads no cell's state: {dichos}")
+        braille = revision_en_braille(orca, cuando)
+        print(f"flat review of the current line {donde} in braille: {braille[:1]}")
+        if not braille:
+            fallas.append(f"flat review {donde} is not shown in braille")
     return fallas
 
 

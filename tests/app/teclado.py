@@ -494,6 +494,7 @@ class Partida:
             del_turno = []
             while True:
                 del_turno += self.cerrar_cajas(vuelta, plazo=0.2)
+                self.en_turno_de_la_maquina(n_mensajes)
                 if ("La máquina te dice: LOSER", "Te gané, perdedor.") in del_turno:
                     self.anotar_tiro_maquina(n_mensajes, del_turno)
                     return "the computer"
@@ -503,6 +504,10 @@ class Partida:
                 if ahora() > fin:
                     raise Falla(f"the turn never came back: status line {estados}")
             self.anotar_tiro_maquina(n_mensajes, del_turno)
+
+    def en_turno_de_la_maquina(self, desde):
+        """While the computer plays, with what the message line showed since
+        desde; a player of another kind presses keys here."""
 
     def anotar_tiro_maquina(self, desde, cajas):
         tiros = [m for m in self.lector.mensajes[desde:] if m.startswith("Mi tiro es: ") and len(m) > 12]

@@ -42,7 +42,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from oido import PALABRA_DE_ESTADO, coordenadas, informe, oido  # noqa: E402
+from oido import INICIO, PALABRA_DE_ESTADO, coordenadas, informe, oido  # noqa: E402
 from teclado import (NOMBRE_CELDA, Atspi, DichoDeCelda, Falla, GLib, Hijos, Partida, Tecla,  # noqa: E402
                      TextoDeAnuncio, ahora)
 from voz import Orca, reloj, segundos  # noqa: E402
@@ -211,16 +211,17 @@ class PartidaOida(Partida):
             time.sleep(0.02)
 
     def oir_instruccion(self):
-        """At the start, what to do first, as a sighted player reads it: until
+        """At the start, what to do first, as a sighted player reads it: once
+        it has begun (oido() fails when that takes more than INICIO s), until
         it has been heard for LECTURA s, or has ended."""
-        def instruccion(d):
-            return "Ubique" in d.texto
-        self.oir(self.ventana_en, instruccion, None, lambda d: True, False, True)
-        comienzo = next((d.comienzo for d in self.orca.enviados(self.ventana_en)
-                         if instruccion(d) and d.comienzo), None)
-        if comienzo is not None:
-            while not any(d.terminado() for d in self.orca.enviados(self.ventana_en) if instruccion(d)) \
-                    and segundos(comienzo, reloj()) < LECTURA:
+        def comienzo():
+            return next((d.comienzo for d in self.orca.enviados(self.ventana_en)
+                         if "Ubique" in d.texto and d.comienzo), None)
+        while comienzo() is None and segundos(self.ventana_en, reloj()) < INICIO + ATENCION:
+            self.lector.bombear(0.02)
+        if comienzo() is not None:
+            while not any(d.terminado() for d in self.orca.enviados(self.ventana_en) if "Ubique" in d.texto) \
+                    and segundos(comienzo(), reloj()) < LECTURA:
                 self.lector.bombear(0.02)
 
     def esperar_silencio(self):
@@ -533,6 +534,28 @@ def tarde(programa, titulo, orca, registro, preferencias):
         juego.wait()
         if oyente is not None:
             oyente.terminar()
+            parar_speech_dispatcher()
+
+
+def parar_speech_dispatcher():
+    """Ends the speech-dispatcher that an Orca started, so that the next Orca
+    starts its own: one left from an Orca that ended while speaking plays
+    nothing for about a minute to the next."""
+    archivo = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "pid", "speech-dispatcher.pid")
+    try:
+        with open(archivo) as pid:
+            proceso = int(pid.read().strip())
+    except (OSError, ValueError):
+        return
+    try:
+        os.kill(proceso, 15)
+    except ProcessLookupError:
+        return
+    fin = ahora() + 10
+    while ahora() < fin and os.path.exists(f"/proc/{proceso}"):
+        time.sleep(0.05)
+    if os.path.exists(f"/proc/{proceso}"):
+        raise Falla(f"speech-dispatcher ({proceso}) did not end within 10 s")
 
 
 def main():

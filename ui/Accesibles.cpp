@@ -236,7 +236,7 @@ bool EnSuVuelta(const QObject* objeto) {
         return false;
     }
     const QVariant hasta = objeto->property(kVueltaCallada);
-    return hasta.isValid() && !QDeadlineTimer(hasta.toLongLong()).hasExpired();
+    return hasta.isValid() && QDeadlineTimer::current().deadline() < hasta.toLongLong();
 }
 
 bool TeclaCallada(const QKeyEvent& tecla) {

@@ -355,6 +355,12 @@ TEST(Accessibility, TheWindowABoxGivesTheKeyboardBackToBecomesActiveUntold) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&otra));
     EXPECT_THAT(puente.activaciones, Contains(&otra));
     EXPECT_FALSE(VueltaCallada(activa(otra)));
+    // After its second, the window's activation is told again.
+    QTest::qWait(1100);
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    EXPECT_THAT(puente.activaciones, Contains(&ventana));
+    EXPECT_FALSE(VueltaCallada(activa(ventana)));
 }
 
 TEST(Accessibility, TheSplashPictureIsNamed) {

@@ -48,7 +48,8 @@ def oido(partida):
     fallas = []
     jugadas = turnos(partida)
     medida = {"turnos": len(jugadas), "resultados": 0, "tiros": 0, "con_tiro": 0, "vueltas": [],
-              "tu_turno_entero": 0, "tu_turno_nunca": 0, "con_vuelta": 0, "tiro_oido_tras": []}
+              "tu_turno_entero": 0, "tu_turno_nunca": 0, "con_vuelta": 0, "tiro_oido_tras": [],
+              "con_espacio": 0}
     margen = datetime.timedelta(seconds=0.2)
     for cuando, celda, mostrado, lugar, vuelta, hasta in jugadas:
         fin_resultado = mostrado or vuelta or hasta
@@ -77,8 +78,13 @@ def oido(partida):
             medida["tu_turno_nunca"] += 1
             fallas.append(f"'Tu turno' never began after the shot at {celda}: {turno}")
             continue
-        medida["vueltas"].append(segundos(vuelta, comienzo))
-        if segundos(vuelta, comienzo) > TURNO:
+        # After Space while the computer played, its answer comes first.
+        pidio = any(cuando <= t < (hasta or vuelta) for t, _ in getattr(partida, "espacios_en", []))
+        if pidio:
+            medida["con_espacio"] += 1
+        else:
+            medida["vueltas"].append(segundos(vuelta, comienzo))
+        if segundos(vuelta, comienzo) > TURNO and not pidio:
             fallas.append(f"'Tu turno' began {segundos(vuelta, comienzo):.2f} s after the turn came back")
         if any(d.entero() for d in turno):
             medida["tu_turno_entero"] += 1
@@ -114,7 +120,8 @@ def informe(partida, medida):
     if medida["vueltas"]:
         v = sorted(medida["vueltas"])
         print(f"'Tu turno' begins after the turn came back: median {statistics.median(v):.2f} s, "
-              f"max {v[-1]:.2f} s, within {TURNO} s in {sum(x <= TURNO for x in v)} of {len(v)}")
+              f"max {v[-1]:.2f} s, within {TURNO} s in {sum(x <= TURNO for x in v)} of {len(v)} "
+              f"(not timed: {medida['con_espacio']} turns after Space, answered first)")
     if medida["tiro_oido_tras"]:
         print(f"the computer's shot heard to its end after it showed: median "
               f"{statistics.median(medida['tiro_oido_tras']):.2f} s")

@@ -113,6 +113,7 @@ class PartidaOida(Partida):
         self.por_oir = []  # (since, what the player waits to hear before the next key)
         self.revisiones = []  # (time, where): flat review of the current line
         self.espacios_en = []  # (time, what was being said) of Space while the computer plays
+        self.espacio_en_jugada = None  # the shot of the player's after which Space was last pressed
         self.jugadas = 0
         super().__init__(programa, titulo, self.tecla_oida)
         self.oyente = Atspi.EventListener.new(self._evento)
@@ -160,7 +161,11 @@ class PartidaOida(Partida):
             vuelta = [t for t, linea, texto in self.cambios
                       if t >= ultima and linea == "Línea de estado" and texto == "Tu turno"]
             if vuelta:
-                self.por_oir.append((vuelta[-1], lambda d: "tu turno" in d.texto.lower(), ultima))
+                # A player who asked with Space hears the answer out first.
+                pidio = any(t >= ultima for t, _ in self.espacios_en)
+                self.por_oir.append((vuelta[-1], lambda d: "tu turno" in d.texto.lower(), ultima,
+                                     (lambda d: "tu turno" in d.texto.lower() or "Es mi turno" in d.texto)
+                                     if pidio else None))
             for desde, que, *mas in self.por_oir:
                 self.oir(desde, que, *mas)
         self.por_oir = []
@@ -170,8 +175,10 @@ class PartidaOida(Partida):
     def en_turno_de_la_maquina(self, desde):
         """Every fifth shot of the player's, Space once while the computer
         plays, as its missed shot is being spoken: the game answers, and
-        what was being said goes on."""
-        if self.escucha or self.jugadas % 5 != 3 or len(self.espacios_en) >= (self.jugadas + 2) // 5:
+        what was being said goes on. The answer takes its time before "Tu
+        turno", which is the player's own doing: oido() does not time that
+        turn's "Tu turno"."""
+        if self.escucha or self.jugadas % 5 != 3 or self.espacio_en_jugada == self.jugadas:
             return
         tiro = next((m for m in reversed(self.lector.mensajes[desde:]) if re.match(r"^Mi tiro es: \d,\d\. Le erré$", m)),
                     None)
@@ -181,6 +188,7 @@ class PartidaOida(Partida):
         diciendo = [d for d in self.orca.enviados() if lugar.search(d.texto) and d.comienzo and not d.terminado()]
         if not diciendo:
             return
+        self.espacio_en_jugada = self.jugadas
         self.espacios_en.append((reloj(), diciendo[-1]))
         Tecla("space")
 

@@ -256,8 +256,10 @@ QString NombreDeCuadro(const QString& titulo, const QString& texto) {
     return titulo + (cerrado ? QStringLiteral(" ") : QStringLiteral(". ")) + texto;
 }
 
-void CallarVuelta(QWidget& ventana) {
-    ventana.setProperty(kVueltaCallada, QDeadlineTimer(kSegundoDeVuelta).deadline());
+void CallarVuelta(QWidget& ventana, bool abierto) {
+    // Qt may activate the window as the box hides, before the box returns.
+    ventana.setProperty(kVueltaCallada, abierto ? QDeadlineTimer(QDeadlineTimer::Forever).deadline()
+                                                : QDeadlineTimer(kSegundoDeVuelta).deadline());
 }
 
 bool VueltaCallada(const QAccessibleEvent& evento) {

@@ -42,14 +42,15 @@ class TeclasCalladas {
     ~TeclasCalladas() = default;
 };
 
-// The window that a box gives the keyboard back to: becoming active again,
-// within the next second, it is not told. A screen reader would say the
-// window's name before the control with the focus, in front of what the game
-// says next, and the player never left the window.
-void CallarVuelta(QWidget& ventana);
+// The window that a box gives the keyboard back to: becoming active again
+// while the box is open (`abierto`), as it closes, and in the second after
+// it closed, it is not told. A screen reader would say the window's name
+// before the control with the focus, in front of what the game says next,
+// and the player never left the window.
+void CallarVuelta(QWidget& ventana, bool abierto);
 
 // Whether the rule drops the event: the activation of a window CallarVuelta
-// named, in its second.
+// named, in its time.
 bool VueltaCallada(const QAccessibleEvent& evento);
 
 // Delivers an event of the window system that a screen reader is not to hear

@@ -122,12 +122,19 @@ void Despacho::CuadroMensaje(std::string_view texto, EstiloMensaje estilo,
     if (QApplication::focusWidget() != nullptr) {
         focoAntesDelCuadro_ = QApplication::focusWidget();
     }
+    const QPointer<QWidget> vuelta =
+        focoAntesDelCuadro_ != nullptr ? focoAntesDelCuadro_->window() : nullptr;
+    if (vuelta != nullptr) {
+        CallarVuelta(*vuelta, true);
+    }
     ++cuadrosAbiertos_;
     const auto cerrado = qScopeGuard([this] { --cuadrosAbiertos_; });
     cuadro.exec();
+    if (vuelta != nullptr) {
+        CallarVuelta(*vuelta, false);
+    }
     const QPointer<QWidget> foco = focoAntesDelCuadro_;
     if (foco != nullptr && !terminado_ && foco->isVisible()) {
-        CallarVuelta(*foco->window());
         foco->activateWindow();
         foco->setFocus(Qt::ActiveWindowFocusReason);
     }

@@ -9,8 +9,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <set>
+#include <thread>
 
 #include "Apoyo.h"
 #include "ui/Accesibles.h"
@@ -344,7 +346,15 @@ TEST(Accessibility, TheWindowABoxGivesTheKeyboardBackToBecomesActiveUntold) {
     prueba::OidoDelPuente puente;
     Despacho despacho;
     prueba::Cerrador cerrador;
+    // Qt may make the window active as the box hides, before the box returns,
+    // however long the box was open.
+    bool mientrasAbierto = false;
+    cerrador.antesDeCerrar = [&](QMessageBox&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+        mientrasAbierto = VueltaCallada(activa(ventana));
+    };
     despacho.CuadroMensaje("Te dí", EstiloMensaje::MbOk, "La máquina dice:");
+    EXPECT_TRUE(mientrasAbierto);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
     EXPECT_EQ(QApplication::focusWidget(), boton);
     // Active again with the keyboard where it was, and nothing told of it.

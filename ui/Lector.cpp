@@ -111,6 +111,10 @@ QString DichoDeCelda(Grilla grilla, int indice, const QString& estado, bool conG
            dicho.front().toLower() + dicho.mid(1);
 }
 
+QString DichoDeVuelta(int indice) {
+    return QStringLiteral("%1 %2").arg(indice / kLado).arg(indice % kLado);
+}
+
 QString TextoDeCelda(const QString& nombre, const QString& estado) {
     return QStringLiteral("%1. %2").arg(nombre, estado);
 }
@@ -271,6 +275,7 @@ std::optional<Dicho> Lector::PonerCelda(Grilla grilla, int indice, std::string_v
 
 void Lector::Enfocar(std::optional<Grilla> grilla, int indice) {
     grillaNueva_ = grilla.has_value() && grilla != grillaDelFoco_;
+    vuelta_ = grilla.has_value() && grilla == grillaDelFoco_ && indice == celdaDelFoco_;
     grillaDelFoco_ = grilla;
     celdaDelFoco_ = grilla ? indice : -1;
     enGrilla_ = grilla.has_value();
@@ -278,6 +283,9 @@ void Lector::Enfocar(std::optional<Grilla> grilla, int indice) {
 
 QString Lector::AlEnfocar(Grilla grilla, int indice) const {
     const bool enfocada = grillaDelFoco_ == grilla && celdaDelFoco_ == indice;
+    if (enfocada && vuelta_) {
+        return DichoDeVuelta(indice);
+    }
     return DichoDeCelda(grilla, indice, Estado(grilla, indice), enfocada && grillaNueva_);
 }
 

@@ -59,6 +59,11 @@ QString EstadoDeCelda(const VistaDeCelda& celda);
 // first when the focus comes from elsewhere ("Mis barcos, sin disparar, 3 7").
 QString DichoDeCelda(Grilla grilla, int indice, const QString& estado, bool conGrilla);
 
+// What the cell says as the focus comes back to it from a box or another
+// window: its row and column alone ("3 7"). The player knows its state, and
+// the turn goes on meanwhile.
+QString DichoDeVuelta(int indice);
+
 // The cell's text, which braille shows and flat review reads: its place, then
 // what it shows ("Mis barcos, fila 3, columna 7. Agua, muestra .").
 QString TextoDeCelda(const QString& nombre, const QString& estado);
@@ -89,10 +94,11 @@ class Lector {
   public:
     // The focus moves, inside the window, to that cell or (with no grid) to
     // another control. A box or another window in between is no move: the
-    // focus that comes back from it to the grid it left is no news.
+    // focus that comes back from it to the cell it left is no news.
     void Enfocar(std::optional<Grilla> grilla, int indice);
     // What the cell says as it has the focus (DichoDeCelda): the grid's name
-    // when the focus came to this cell from outside its grid.
+    // when the focus came to this cell from outside its grid; its row and
+    // column alone when the focus came back to it (DichoDeVuelta).
     QString AlEnfocar(Grilla grilla, int indice) const;
 
     // The window's own description, which a screen reader speaks as the
@@ -143,6 +149,7 @@ class Lector {
     std::optional<Grilla> grillaDelFoco_;
     int celdaDelFoco_ = -1;
     bool grillaNueva_ = false;
+    bool vuelta_ = false;  // the focus came back to the cell it had
     // Some status was shown: the first one the description told already.
     bool empezado_ = false;
 };

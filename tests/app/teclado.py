@@ -41,6 +41,8 @@ class Lector:
         self.dicho = None  # the name of the focused cell: what it says as it gets the focus
         self.grilla = None  # "Mis" or "Tus" while the focus in the game window is in a grid
         self.con_grilla = False  # the focus came to the cell from outside its grid
+        self.lugar = None  # the place of the last cell with the focus, while the window's focus is in a grid
+        self.vuelta = False  # the focus came back to that cell from a box or another window
         self.sin_nombre = []
         self.estado = []  # every text of the status line, in order
         self.mensajes = []  # every text of the message line, in order
@@ -80,8 +82,9 @@ class Lector:
             self.dicho, nombre = nombre, celda.group(1)
             self.con_grilla = self.grilla != celda.group(2)
             self.grilla = celda.group(2)
+            self.vuelta, self.lugar = self.lugar == celda.group(1), celda.group(1)
         elif Ventana(objeto) == (Atspi.Role.FRAME, self.titulo):
-            self.grilla = None
+            self.grilla, self.lugar = None, None
         self.foco = (rol, nombre)
         self.focos.append(nombre)
         self.caja = None
@@ -234,8 +237,11 @@ class Partida:
 
     def dicho(self):
         """What the focused cell must have said: its state and place, and the
-        grid's name when the focus came from outside the grid."""
+        grid's name when the focus came from outside the grid; its row and
+        column alone when the focus came back to it from a box."""
         grilla, fila, columna = self.donde()
+        if self.lector.vuelta:
+            return f"{fila} {columna}"
         return DichoDeCelda(grilla, fila, columna, self.descripcion(grilla, fila, columna),
                             self.lector.con_grilla)
 

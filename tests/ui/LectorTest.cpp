@@ -70,9 +70,12 @@ TEST(Palabras, ACellSaysItsStateFirstThenRowAndColumnAndTheGridOnlyAsTheFocusEnt
     lector.Enfocar(Grilla::Maquina, 37);
     EXPECT_EQ(dicho(Grilla::Maquina, 37), "Tocado, muestra X, 3 7");
     EXPECT_EQ(dicho(Grilla::Maquina, 36), "Sin disparar, 3 6") << "the focus has left it";
-    // A box in between is no move: back to the grid it left, no grid's name.
+    // A box in between is no move: back to the cell it left, its place alone.
     lector.Enfocar(Grilla::Maquina, 37);
-    EXPECT_EQ(dicho(Grilla::Maquina, 37), "Tocado, muestra X, 3 7");
+    EXPECT_EQ(dicho(Grilla::Maquina, 37), "3 7");
+    lector.Enfocar(Grilla::Maquina, 36);
+    EXPECT_EQ(dicho(Grilla::Maquina, 37), "Tocado, muestra X, 3 7") << "the focus has left it";
+    EXPECT_EQ(dicho(Grilla::Maquina, 36), "Sin disparar, 3 6");
     lector.Enfocar(Grilla::Jugador, 0);
     EXPECT_EQ(dicho(Grilla::Jugador, 0), "Tus barcos, sin disparar, 0 0");
     lector.Enfocar(std::nullopt, -1);

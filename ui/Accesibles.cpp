@@ -256,10 +256,11 @@ QString NombreDeCuadro(const QString& titulo, const QString& texto) {
     return titulo + (cerrado ? QStringLiteral(" ") : QStringLiteral(". ")) + texto;
 }
 
-void CallarVuelta(QWidget& ventana, bool abierto) {
+void CallarVuelta(QWidget& ventana, Cuadro cuadro) {
     // Qt may activate the window as the box hides, before the box returns.
-    ventana.setProperty(kVueltaCallada, abierto ? QDeadlineTimer(QDeadlineTimer::Forever).deadline()
-                                                : QDeadlineTimer(kSegundoDeVuelta).deadline());
+    const QDeadlineTimer hasta = cuadro == Cuadro::Abierto ? QDeadlineTimer(QDeadlineTimer::Forever)
+                                                           : QDeadlineTimer(kSegundoDeVuelta);
+    ventana.setProperty(kVueltaCallada, hasta.deadline());
 }
 
 bool VueltaCallada(const QAccessibleEvent& evento) {

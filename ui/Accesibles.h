@@ -42,12 +42,15 @@ class TeclasCalladas {
     ~TeclasCalladas() = default;
 };
 
+// Where a box of the program is.
+enum class Cuadro { Abierto, Cerrado };
+
 // The window that a box gives the keyboard back to: becoming active again
-// while the box is open (`abierto`), as it closes, and in the second after
-// it closed, it is not told. A screen reader would say the window's name
+// while the box is open, as it closes, and in the second after it closed
+// (called with each), it is not told. A screen reader would say the window's name
 // before the control with the focus, in front of what the game says next,
 // and the player never left the window.
-void CallarVuelta(QWidget& ventana, bool abierto);
+void CallarVuelta(QWidget& ventana, Cuadro cuadro);
 
 // Whether the rule drops the event: the activation of a window CallarVuelta
 // named, in its time.

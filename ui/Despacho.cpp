@@ -125,13 +125,13 @@ void Despacho::CuadroMensaje(std::string_view texto, EstiloMensaje estilo,
     const QPointer<QWidget> vuelta =
         focoAntesDelCuadro_ != nullptr ? focoAntesDelCuadro_->window() : nullptr;
     if (vuelta != nullptr) {
-        CallarVuelta(*vuelta, true);
+        CallarVuelta(*vuelta, Cuadro::Abierto);
     }
     ++cuadrosAbiertos_;
     const auto cerrado = qScopeGuard([this] { --cuadrosAbiertos_; });
     cuadro.exec();
     if (vuelta != nullptr) {
-        CallarVuelta(*vuelta, false);
+        CallarVuelta(*vuelta, Cuadro::Cerrado);
     }
     const QPointer<QWidget> foco = focoAntesDelCuadro_;
     if (foco != nullptr && !terminado_ && foco->isVisible()) {

@@ -13,6 +13,7 @@
 #include "ui/CeldaClic.h"
 #include "ui/Distribucion.h"
 #include "ui/Form1.h"
+#include "ui/NavegacionGrillas.h"
 #include "ui/RectTwips.h"
 
 namespace olvenca::ui {
@@ -113,10 +114,8 @@ void Form1::TrasCuadro() {
 }
 
 bool Form1::Callada(const QKeyEvent& tecla) const {
-    const bool disparo = tecla.key() == Qt::Key_Space || tecla.key() == Qt::Key_Return ||
-                         tecla.key() == Qt::Key_Enter;
-    return disparo && (tecla.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-           LugarDe(QApplication::focusWidget()).has_value() && lector_.Pulsar().has_value();
+    return ClicDeTeclado(tecla) && LugarDe(QApplication::focusWidget()).has_value() &&
+           lector_.Pulsar().has_value();
 }
 
 void Form1::AlPulsar() {

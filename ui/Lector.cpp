@@ -101,8 +101,7 @@ QString EstadoDeCelda(const VistaDeCelda& celda) {
 }
 
 QString DichoDeCelda(Grilla grilla, int indice, const QString& estado, bool conGrilla) {
-    const QString dicho =
-        QStringLiteral("%1, %2 %3").arg(estado).arg(indice / kLado).arg(indice % kLado);
+    const QString dicho = estado + QStringLiteral(", ") + DichoDeVuelta(indice);
     if (!conGrilla) {
         return dicho;
     }

@@ -126,7 +126,21 @@ bool NavegacionGrillas::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
 }
 
+bool ClicDeTeclado(const QKeyEvent& tecla) {
+    const bool deClic = tecla.key() == Qt::Key_Space || tecla.key() == Qt::Key_Return ||
+                        tecla.key() == Qt::Key_Enter;
+    return deClic && (tecla.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 bool NavegacionGrillas::Tecla(const Lugar& lugar, const QKeyEvent& tecla) {
+    if (ClicDeTeclado(tecla)) {
+        // A held key acts once, as a double click counts once. The same
+        // signal as the mouse's click, so the same dispatch runs.
+        if (!repeticiones_.Repetida(tecla)) {
+            emit De(lugar.grilla)[lugar.indice]->clic();
+        }
+        return true;
+    }
     if ((tecla.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
         return false;
     }
@@ -157,15 +171,6 @@ bool NavegacionGrillas::Tecla(const Lugar& lugar, const QKeyEvent& tecla) {
         case Qt::Key_PageDown:
             fila = kLado - 1;
             break;
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            // A held key acts once, as a double click counts once. The same
-            // signal as the mouse's click, so the same dispatch runs.
-            if (!repeticiones_.Repetida(tecla)) {
-                emit De(lugar.grilla)[lugar.indice]->clic();
-            }
-            return true;
         case Qt::Key_Escape:
             Volver();
             return true;

@@ -7,6 +7,7 @@
 // the cell by its name.
 #pragma once
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -19,6 +20,10 @@
 namespace olvenca::ui {
 
 class CeldaClic;
+
+// Whether the key does what a click on the cell with the focus does: Space
+// or Enter, with no modifier but the keypad's.
+bool ClicDeTeclado(const QKeyEvent& tecla);
 
 // Whether a key press is a held key's repeat. Qt tells one by the press that
 // follows its release at once; on a busy machine that press may not have
